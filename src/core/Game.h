@@ -1,0 +1,148 @@
+#pragma once
+// The Game owns every screen record and the few module variables. A screen
+// comes into being at its first use: the accessor creates the record with its
+// start values and runs its load step once, so load steps run in the order of
+// first use, as the game's rules expect (the training screen trains the first
+// week when it is first touched, for example).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Ports.h"
+
+namespace ks {
+
+class Game;
+
+class Screen {
+public:
+    Screen(Game& g, const char* name, bool inSwitchSet = false)
+        : game(g), name_(name), inSwitchSet_(inSwitchSet) {}
+    virtual ~Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // The screen's load step; runs once, right after the record is created.
+    virtual void Form_Load() {}
+
+    const char* name() const { return name_; }
+    // Game screens that a toolbar switch hides when it shows another one.
+    bool inSwitchSet() const { return inSwitchSet_; }
+
+    Game& game;
+    bool Visible = false;
+    int Left = 0;
+    int Top = 0;
+
+private:
+    const char* name_;
+    bool inSwitchSet_;
+};
+
+// Screens, declared by the subsystems that own them.
+class frmMDI;
+class start;
+class Formstart;
+class sound;
+class Tor;
+class Form3;
+class Form4;
+
+class Game {
+public:
+    Game(Ui& ui, Random& rnd, Clock& clock, Sound& snd, Display& display, std::string programFolder);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Ui& ui;
+    Random& rnd;
+    Clock& clock;
+    Sound& snd;
+    Display& display;
+
+    // The program's folder: data files, sounds, the high-score file.
+    const std::string& programFolder() const { return folder_; }
+    std::string pathOf(const std::string& file) const;
+
+    // Named accessors, defined beside each screen.
+    ks::frmMDI& frmMDI();
+    ks::start& start();
+    ks::Formstart& Formstart();
+    ks::sound& sound();
+    ks::Tor& Tor();
+    ks::Form3& Form3();
+    ks::Form4& Form4();
+
+    // Creates the screen on first use (after the main window, which every
+    // screen lives in) and runs its load step.
+    template <class T> T& get();
+    template <class T> bool isLoaded() const { return screens_.count(typeid(T)) != 0; }
+    // The record if it exists; never creates it.
+    template <class T> T* find() {
+        auto it = screens_.find(typeid(T));
+        return it == screens_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    // Closes one screen: its record is discarded and the next use creates it afresh.
+    template <class T> void unload() { unloadScreen(typeid(T)); }
+
+    // "New game": every screen, the main window included, is discarded.
+    void discardAll();
+    // Records discarded during a handler stay alive until the handler has
+    // returned; the view (or a test) calls this after each event.
+    void collectGarbage() { graveyard_.clear(); }
+
+    // Showing and hiding; the last screen shown is in front.
+    void show(Screen& s);
+    void hide(Screen& s) { s.Visible = false; }
+    // Loaded screens from back to front.
+    const std::vector<Screen*>& zOrder() const { return z_; }
+    // Names of the screens in the order they were created, for tests and diagnostics.
+    const std::vector<std::string>& loadLog() const { return loadLog_; }
+    // Changes whenever a record is discarded, so views know to rebind.
+    unsigned generation() const { return generation_; }
+
+    // State that lives for the whole run and survives "New game" (the
+    // launcher's display-mode record, for one). Created on first use.
+    template <class T> T& runState() {
+        auto& slot = runState_[typeid(T)];
+        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+
+    // The module's public whole number: number of league clubs minus one.
+    int16_t LeagueLastIndex = 0;
+
+private:
+    void unloadScreen(std::type_index t);
+    void registerScreen(std::type_index t, std::unique_ptr<Screen> s);
+
+    std::string folder_;
+    std::unordered_map<std::type_index, std::unique_ptr<Screen>> screens_;
+    std::vector<Screen*> z_;
+    std::vector<std::unique_ptr<Screen>> graveyard_;
+    std::vector<std::string> loadLog_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> runState_;
+    unsigned generation_ = 0;
+};
+
+template <class T> T& Game::get() {
+    if (T* existing = find<T>()) return *existing;
+    // Opening any screen opens the main window first.
+    if constexpr (!std::is_same_v<T, ks::frmMDI>) {
+        frmMDI();
+        if (T* made = find<T>()) return *made; // the main window's load step may have made it
+    }
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    registerScreen(typeid(T), std::move(owned));
+    ref.Form_Load();
+    return ref;
+}
+
+} // namespace ks

@@ -1,0 +1,45 @@
+#pragma once
+// The number and text rules every screen relies on. Screens keep numbers as
+// decimal text and convert on every read, so these few functions decide how
+// the whole game rounds, parses and prints.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ks {
+
+// Numeric prefix of a text: blanks anywhere are ignored, an empty text or one
+// that does not start with a number gives 0 (" 17 " -> 17, "-700 " -> -700,
+// "12abc" -> 12, "abc" -> 0).
+double val(std::string_view s);
+
+// Round half to even, saturating at the type's range instead of failing.
+int16_t CInt(double x);
+int32_t CLng(double x);
+double roundHalfEven(double x);
+
+// Whole part rounding down (Int) and towards zero (Fix).
+double Int(double x);
+double Fix(double x);
+
+// Saturating 16-bit arithmetic for the screens' whole-number variables.
+int16_t sat16(double x);
+
+// Decimal text of a number for captions: "17", "-3", "0.5"; up to 15
+// significant digits, no leading or trailing blanks.
+std::string str(double x);
+inline std::string str(int x) { return std::to_string(x); }
+inline std::string str(int16_t x) { return std::to_string(x); }
+inline std::string str(int64_t x) { return std::to_string(x); }
+
+// A number as the saved game writes it: a blank unless negative, the digits,
+// one trailing blank (" 17 ", " 0 ", "-700 ").
+std::string saveNum(double x);
+
+// Text helpers.
+std::string trim(std::string_view s);
+// Removes control characters (line breaks above all) from text the player types.
+std::string stripControl(std::string_view s);
+
+} // namespace ks

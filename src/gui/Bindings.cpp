@@ -1,0 +1,149 @@
+#include "gui/Bindings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "gui/MainWindow.h"
+
+namespace ks::gui {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+namespace {
+QString& assetRoot() {
+    static QString root;
+    return root;
+}
+} // namespace
+
+void setAssetRoot(const QString& programFolder) { assetRoot() = programFolder; }
+
+QPixmap assetPixmap(const QString& list, int number, QSize size) {
+    static QHash<QString, QPixmap> cache;
+    if (number <= 0) return {};
+    QString key = QString("%1/%2@%3x%4").arg(list).arg(number).arg(size.width()).arg(size.height());
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QString root = assetRoot().isEmpty() ? QCoreApplication::applicationDirPath() : assetRoot();
+    QString path = root + "/assets/" + list + "/" + QString::number(number) + ".svg";
+    QPixmap pm;
+    if (QFile::exists(path)) {
+        QSvgRenderer r(path);
+        if (r.isValid()) {
+            qreal dpr = 2.0; // crisp on high-density screens, harmless elsewhere
+            pm = QPixmap(size * dpr);
+            pm.setDevicePixelRatio(dpr);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+    }
+    cache.insert(key, pm);
+    return pm;
+}
+
+QIcon assetIcon(const QString& list, int number) {
+    QPixmap pm = assetPixmap(list, number, QSize(32, 32));
+    return pm.isNull() ? QIcon() : QIcon(pm);
+}
+
+void Bindings::label(QLabel* w, std::function<const Label*()> get) {
+    refreshers_.push_back([w, get] {
+        if (const Label* l = get()) {
+            QString t = q(l->Caption);
+            if (w->text() != t) w->setText(t);
+            w->setVisible(l->Visible);
+            w->setEnabled(l->Enabled);
+        }
+    });
+}
+
+void Bindings::button(QAbstractButton* w, std::function<const Button*()> get, std::function<void()> click) {
+    QObject::connect(w, &QAbstractButton::clicked, w, [this, click] { mw_.act(click); });
+    refreshers_.push_back([w, get] {
+        if (const Button* b = get()) {
+            QString t = q(b->Caption);
+            if (w->text() != t) w->setText(t);
+            w->setVisible(b->Visible);
+            w->setEnabled(b->Enabled);
+        }
+    });
+}
+
+void Bindings::action(QAction* a, std::function<const MenuItem*()> get, std::function<void()> click, bool checkable) {
+    a->setCheckable(checkable);
+    if (click) QObject::connect(a, &QAction::triggered, a, [this, click] { mw_.act(click); });
+    refreshers_.push_back([a, get, checkable] {
+        if (const MenuItem* m = get()) {
+            QString t = q(m->Caption);
+            if (a->text() != t) a->setText(t);
+            a->setEnabled(m->Enabled);
+            a->setVisible(m->Visible);
+            if (checkable) a->setChecked(m->Checked);
+        }
+    });
+}
+
+void Bindings::picture(QLabel* w, std::function<const Picture*()> get, QSize size) {
+    w->setFixedSize(size);
+    refreshers_.push_back([w, get, size, last = std::make_shared<QString>()] {
+        if (const Picture* p = get()) {
+            QString key = q(p->list) + "/" + QString::number(p->number);
+            if (*last != key) {
+                *last = key;
+                w->setPixmap(assetPixmap(q(p->list), p->number, size));
+            }
+            w->setVisible(p->Visible);
+        }
+    });
+}
+
+void Bindings::list(QListWidget* w, std::function<const ListBox*()> get) {
+    refreshers_.push_back([w, get] {
+        if (const ListBox* l = get()) {
+            if (w->count() != l->ListCount()) {
+                w->clear();
+                for (const auto& s : l->items) w->addItem(q(s));
+            } else {
+                for (int i = 0; i < l->ListCount(); ++i)
+                    if (w->item(i)->text() != q(l->items[static_cast<size_t>(i)])) w->item(i)->setText(q(l->items[static_cast<size_t>(i)]));
+            }
+            w->setVisible(l->Visible);
+        }
+    });
+}
+
+void Bindings::progress(QProgressBar* w, std::function<const ProgressBar*()> get) {
+    refreshers_.push_back([w, get] {
+        if (const ProgressBar* p = get()) {
+            w->setRange(static_cast<int>(p->Min), static_cast<int>(p->Max));
+            w->setValue(static_cast<int>(p->Value));
+            w->setVisible(p->Visible);
+        }
+    });
+}
+
+void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::function<void()> tick) {
+    auto* t = new QTimer(owner);
+    timers_.push_back(t);
+    QObject::connect(t, &QTimer::timeout, owner, [this, tick] { mw_.act(tick); });
+    refreshers_.push_back([t, get] {
+        const Timer* rec = get();
+        bool on = rec && rec->Enabled;
+        if (rec && t->interval() != rec->Interval) t->setInterval(rec->Interval);
+        if (on && !t->isActive()) t->start();
+        if (!on && t->isActive()) t->stop();
+    });
+}
+
+void Bindings::stopTimers() {
+    for (QTimer* t : timers_) t->stop();
+}
+
+} // namespace ks::gui

@@ -1,0 +1,54 @@
+#pragma once
+// Generic binders from controls to widgets. A view is mostly a list of these:
+// each one knows how to copy its control's record onto its widget, and the
+// main window runs them all after every handled event.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "core/Controls.h"
+
+namespace ks::gui {
+
+class MainWindow;
+
+class Bindings {
+public:
+    explicit Bindings(MainWindow& mw) : mw_(mw) {}
+
+    // Each getter returns the control or nullptr when its screen is gone.
+    void label(QLabel* w, std::function<const Label*()> get);
+    void button(QAbstractButton* w, std::function<const Button*()> get, std::function<void()> click);
+    void action(QAction* a, std::function<const MenuItem*()> get, std::function<void()> click, bool checkable);
+    void picture(QLabel* w, std::function<const Picture*()> get, QSize size);
+    void list(QListWidget* w, std::function<const ListBox*()> get);
+    void progress(QProgressBar* w, std::function<const ProgressBar*()> get);
+    // A record timer: the QTimer follows its Enabled flag and interval, and its ticks call `tick`.
+    void timer(QObject* owner, std::function<const Timer*()> get, std::function<void()> tick);
+    // Anything else that must follow the record.
+    void custom(std::function<void()> refresh) { refreshers_.push_back(std::move(refresh)); }
+
+    void refresh() const {
+        for (const auto& r : refreshers_) r();
+    }
+    void stopTimers();
+
+private:
+    MainWindow& mw_;
+    std::vector<std::function<void()>> refreshers_;
+    std::vector<QTimer*> timers_;
+};
+
+// Pictures are read from <root>/assets; the root is the program's folder.
+void setAssetRoot(const QString& programFolder);
+// A picture of an image list, rendered from assets/<list>/<number>.svg; null when missing.
+QPixmap assetPixmap(const QString& list, int number, QSize size);
+QIcon assetIcon(const QString& list, int number);
+
+} // namespace ks::gui

@@ -1,0 +1,246 @@
+#include "gui/MainWindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "shell/frmMDI.h"
+
+namespace ks::gui {
+
+ScreenView::ScreenView(MainWindow& m, Screen& screen, QWidget* parent)
+    : QFrame(parent), mw(m), binds(m), screen_(screen) {
+    setObjectName(QString("screen_") + screen.name());
+    setAutoFillBackground(true);
+}
+
+ScreenView::~ScreenView() = default;
+
+namespace {
+const char* kStyle = R"(
+QMainWindow { background: #1d3557; }
+QMenuBar { background: #f1faee; }
+QToolBar { background: #1d3557; border: none; spacing: 2px; padding: 2px; }
+QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px; }
+QToolBar QToolButton:hover { background: #457b9d; }
+QToolBar QToolButton:disabled { color: #8aa0b8; }
+#statusPanel { background: #a8dadc; border-bottom: 2px solid #457b9d; }
+#statusPanel QLabel[role="caption"] { color: #1d3557; font-size: 9pt; }
+#statusPanel QLabel[role="value"] { color: #222222; font-weight: bold; font-size: 11pt; min-width: 90px; }
+#productName { color: #1d3557; font-size: 20pt; font-weight: bold; }
+#centralArea { background: #457b9d; }
+)";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
+    setWindowTitle("Kestrano");
+    setStyleSheet(kStyle);
+    setMinimumSize(800, 600);
+    resize(1024, 740);
+    setAssetRoot(q(game.programFolder()));
+
+    auto* central = new QWidget(this);
+    auto* col = new QVBoxLayout(central);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto* panel = new QFrame(central);
+    panel->setObjectName("statusPanel");
+    buildStatusPanel(panel);
+    col->addWidget(panel);
+    area_ = new QWidget(central);
+    area_->setObjectName("centralArea");
+    area_->setAttribute(Qt::WA_StyledBackground, true);
+    col->addWidget(area_, 1);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildToolbar();
+    registerAllViews(*this);
+}
+
+void MainWindow::buildStatusPanel(QWidget* panel) {
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(10, 4, 10, 4);
+    row->setSpacing(18);
+    auto* logo = new QLabel(panel);
+    logo->setPixmap(assetPixmap("main", 1, QSize(40, 40)));
+    logo->setFixedSize(40, 40);
+    row->addWidget(logo);
+    auto* product = new QLabel(panel);
+    product->setObjectName("productName");
+    binds_.label(product, [this] { auto* m = game_.find<frmMDI>(); return m ? &m->Label1 : nullptr; });
+    row->addWidget(product);
+    row->addSpacing(12);
+
+    using Pair = std::pair<Label frmMDI::*, Label frmMDI::*>;
+    const Pair pairs[] = {{&frmMDI::Label5, &frmMDI::Label2}, {&frmMDI::Label6, &frmMDI::Label3},
+                          {&frmMDI::Label7, &frmMDI::Label8}, {&frmMDI::Label9, &frmMDI::Label10},
+                          {&frmMDI::Label11, &frmMDI::Label4}};
+    int i = 0;
+    for (auto [cap, value] : pairs) {
+        auto* box = new QVBoxLayout;
+        box->setSpacing(0);
+        auto* c = new QLabel(panel);
+        c->setProperty("role", "caption");
+        auto* v = new QLabel(panel);
+        v->setProperty("role", "value");
+        v->setObjectName(QString("status_%1").arg(i));
+        binds_.label(c, [this, cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
+        binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
+        box->addWidget(c);
+        if (value == &frmMDI::Label8) {
+            // The nation's flag sits beside its name.
+            auto* line = new QHBoxLayout;
+            auto* flag = new QLabel(panel);
+            binds_.picture(flag, [this] { auto* m = game_.find<frmMDI>(); return m ? &m->Picture3 : nullptr; }, QSize(27, 18));
+            line->addWidget(flag);
+            line->addWidget(v);
+            box->addLayout(line);
+        } else {
+            box->addWidget(v);
+        }
+        row->addLayout(box);
+        ++i;
+    }
+    row->addStretch(1);
+}
+
+void MainWindow::buildMenus() {
+    auto item = [this](MenuItem frmMDI::*m) {
+        return [this, m]() -> const MenuItem* { auto* r = game_.find<frmMDI>(); return r ? &(r->*m) : nullptr; };
+    };
+    auto call = [this](void (frmMDI::*h)()) {
+        return [this, h] { (game_.frmMDI().*h)(); };
+    };
+    auto addMenu = [&](QMenu* parent, MenuItem frmMDI::*m) {
+        QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+        binds_.action(menu->menuAction(), item(m), nullptr, false);
+        return menu;
+    };
+    auto addItem = [&](QMenu* menu, MenuItem frmMDI::*m, void (frmMDI::*h)(), bool checkable = false) {
+        QAction* a = menu->addAction(QString());
+        binds_.action(a, item(m), call(h), checkable);
+        return a;
+    };
+    QMenu* file = addMenu(nullptr, &frmMDI::mnuDÖffnen);
+    addItem(file, &frmMDI::mnuÖffnen, &frmMDI::mnuÖffnen_Click)->setObjectName("mnuOeffnen");
+    addItem(file, &frmMDI::mnuSpeichern, &frmMDI::mnuSpeichern_Click)->setObjectName("mnuSpeichern");
+    addItem(file, &frmMDI::mnuNeu, &frmMDI::mnuNeu_Click)->setObjectName("mnuNeu");
+    addItem(file, &frmMDI::mnuDEnde, &frmMDI::mnuDEnde_Click)->setObjectName("mnuDEnde");
+    QMenu* version = addMenu(nullptr, &frmMDI::mnuver);
+    addItem(version, &frmMDI::mnuInfo, &frmMDI::mnuInfo_Click)->setObjectName("mnuInfo");
+    QMenu* soundMenu = addMenu(nullptr, &frmMDI::mnuSound);
+    addItem(soundMenu, &frmMDI::mnusein, &frmMDI::mnusein_Click, true)->setObjectName("mnusein");
+    addItem(soundMenu, &frmMDI::mnusaus, &frmMDI::mnusaus_Click, true)->setObjectName("mnusaus");
+    QMenu* settings = addMenu(nullptr, &frmMDI::mnuein);
+    QMenu* delay = addMenu(settings, &frmMDI::mnumnu);
+    addItem(delay, &frmMDI::mn0, &frmMDI::mn0_Click, true)->setObjectName("mn0");
+    addItem(delay, &frmMDI::mn05, &frmMDI::mn05_Click, true)->setObjectName("mn05");
+    addItem(delay, &frmMDI::mnu1, &frmMDI::mnu1_Click, true)->setObjectName("mnu1");
+    addItem(delay, &frmMDI::mnu2, &frmMDI::mnu2_Click, true)->setObjectName("mnu2");
+    addItem(delay, &frmMDI::mnu3, &frmMDI::mnu3_Click, true)->setObjectName("mnu3");
+    QMenu* practice = addMenu(nullptr, &frmMDI::blabla);
+    addItem(practice, &frmMDI::mnutor, &frmMDI::mnutor_Click)->setObjectName("mnutor");
+    QMenu* help = addMenu(nullptr, &frmMDI::mnu0);
+    addItem(help, &frmMDI::mnuhi, &frmMDI::mnuhi_Click)->setObjectName("mnuhi");
+    addItem(help, &frmMDI::mnusc, &frmMDI::mnusc_Click)->setObjectName("mnusc");
+    addItem(help, &frmMDI::mnupri, &frmMDI::mnupri_Click)->setObjectName("mnupri");
+    addItem(help, &frmMDI::mnuze, &frmMDI::mnuze_Click)->setObjectName("mnuze");
+    addItem(help, &frmMDI::mnupr, &frmMDI::mnupr_Click)->setObjectName("mnupr");
+    addItem(help, &frmMDI::mnuna, &frmMDI::mnuna_Click)->setObjectName("mnuna");
+    addItem(help, &frmMDI::mnuta, &frmMDI::mnuta_Click)->setObjectName("mnuta");
+    addItem(help, &frmMDI::mnutr, &frmMDI::mnutr_Click)->setObjectName("mnutr");
+    addItem(help, &frmMDI::mnusp, &frmMDI::mnusp_Click)->setObjectName("mnusp");
+    addItem(help, &frmMDI::mnusz, &frmMDI::mnusz_Click)->setObjectName("mnusz");
+    addItem(help, &frmMDI::mnuwinter, &frmMDI::mnuwinter_Click)->setObjectName("mnuwinter");
+}
+
+void MainWindow::buildToolbar() {
+    toolbar_ = addToolBar("Navigation");
+    toolbar_->setObjectName("tlbMDI");
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(32, 32));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar_->toggleViewAction()->setVisible(false);
+    frmMDI& mdi = game_.frmMDI();
+    for (int pos = 1; pos <= 19; ++pos) {
+        const ToolButton& b = mdi.tlbMDI.Buttons[static_cast<size_t>(pos)];
+        if (b.Key.empty()) {
+            // Placeholders keep the keyed buttons apart.
+            auto* gap = new QWidget(toolbar_);
+            gap->setFixedWidth(pos == 1 || pos == 19 ? 6 : 4);
+            toolbar_->addWidget(gap);
+            continue;
+        }
+        QAction* a = toolbar_->addAction(assetIcon("ilstMdi", b.Image), q(b.Caption));
+        a->setObjectName(QString("tlb_") + q(b.Key));
+        a->setToolTip(b.ToolTipText.empty() ? QString() : q(b.ToolTipText));
+        std::string key = b.Key;
+        connect(a, &QAction::triggered, this, [this, key] { act([this, key] { game_.frmMDI().tlbMDI_ButtonClick(key); }); });
+        binds_.custom([this, a, pos] {
+            if (auto* m = game_.find<frmMDI>()) a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
+        });
+    }
+    binds_.custom([this] {
+        if (auto* m = game_.find<frmMDI>()) toolbar_->setVisible(m->tlbMDI.Visible);
+    });
+}
+
+void MainWindow::act(const std::function<void()>& handler) {
+    bool outer = !acting_;
+    acting_ = true;
+    handler();
+    if (outer) {
+        acting_ = false;
+        refreshAll();
+        game_.collectGarbage();
+    }
+}
+
+ScreenView* MainWindow::viewOf(const Screen* s) const {
+    auto it = views_.find(s);
+    return it == views_.end() ? nullptr : it->second;
+}
+
+void MainWindow::syncViews() {
+    if (generation_ != game_.generation()) {
+        // Records were discarded: their views go with them.
+        generation_ = game_.generation();
+        for (auto& [s, v] : views_) {
+            v->detach();
+            v->hide();
+            v->deleteLater();
+        }
+        views_.clear();
+    }
+    for (Screen* s : game_.zOrder()) {
+        if (views_.count(s)) continue;
+        auto f = factories_.find(typeid(*s));
+        if (f == factories_.end()) continue; // screens without a face, like the sound player
+        ScreenView* v = f->second(*this, *s, area_);
+        v->adjustSize();
+        views_[s] = v;
+    }
+}
+
+void MainWindow::refreshAll() {
+    binds_.refresh();
+    syncViews();
+    for (Screen* s : game_.zOrder()) {
+        ScreenView* v = viewOf(s);
+        if (!v) continue;
+        v->refresh();
+        v->move(s->Left, s->Top);
+        v->setVisible(s->Visible);
+        if (s->Visible) v->raise();
+    }
+}
+
+} // namespace ks::gui

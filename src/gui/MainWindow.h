@@ -1,0 +1,80 @@
+#pragma once
+// The main window: menus, toolbar and status panel from the frmMDI record,
+// and a central area where the screens lie at their top-left corner in the
+// Game's z-order.
+
+#include <QFrame>
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "core/Game.h"
+#include "gui/Bindings.h"
+
+class QToolBar;
+
+namespace ks::gui {
+
+class MainWindow;
+
+// One widget per screen record; it lives as long as its record does.
+class ScreenView : public QFrame {
+public:
+    ScreenView(MainWindow& mw, Screen& screen, QWidget* parent);
+    ~ScreenView() override;
+    void refresh() { binds.refresh(); }
+    Screen& screen() { return screen_; }
+    void detach() { binds.stopTimers(); }
+
+protected:
+    MainWindow& mw;
+    Bindings binds;
+    // Binds a control of this view's record, which outlives the view.
+    template <class C> std::function<const C*()> ref(const C& c) {
+        return [p = &c] { return p; };
+    }
+
+private:
+    Screen& screen_;
+};
+
+class MainWindow : public QMainWindow {
+public:
+    using ViewFactory = std::function<ScreenView*(MainWindow&, Screen&, QWidget* parent)>;
+
+    explicit MainWindow(Game& game);
+    Game& game() { return game_; }
+
+    // Runs a handler, then brings every view up to date.
+    void act(const std::function<void()>& handler);
+    void refreshAll();
+
+    template <class T, class V> void registerView() {
+        factories_[typeid(T)] = [](MainWindow& mw, Screen& s, QWidget* parent) -> ScreenView* {
+            return new V(mw, static_cast<T&>(s), parent);
+        };
+    }
+    // For tests: the widget showing a loaded screen, if any.
+    ScreenView* viewOf(const Screen* s) const;
+    QWidget* centralArea() const { return area_; }
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusPanel(QWidget* panel);
+    void syncViews();
+
+    Game& game_;
+    Bindings binds_;
+    QWidget* area_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::map<std::type_index, ViewFactory> factories_;
+    std::map<const Screen*, ScreenView*> views_;
+    unsigned generation_ = 0;
+    bool acting_ = false;
+};
+
+void registerAllViews(MainWindow& mw);
+
+} // namespace ks::gui

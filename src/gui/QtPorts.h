@@ -1,0 +1,44 @@
+#pragma once
+// The game's ports on the real desktop.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "core/Ports.h"
+
+class QSoundEffect;
+class QWidget;
+
+namespace ks::gui {
+
+class QtUi : public Ui {
+public:
+    // `beforeBlock` brings every view up to date before a modal box blocks.
+    QtUi(std::function<QWidget*()> parent, std::function<void()> beforeBlock)
+        : parent_(std::move(parent)), beforeBlock_(std::move(beforeBlock)) {}
+    MsgAnswer msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& preset) override;
+    std::optional<std::string> openFile(const std::string& title, const std::string& folder,
+                                        const std::string& filter) override;
+    std::optional<std::string> saveFile(const std::string& title, const std::string& folder,
+                                        const std::string& proposedName, const std::string& filter) override;
+    void endProgram() override;
+
+private:
+    std::function<QWidget*()> parent_;
+    std::function<void()> beforeBlock_;
+};
+
+class QtSound : public Sound {
+public:
+    QtSound();
+    ~QtSound() override;
+    void play(const std::string& path) override;
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+} // namespace ks::gui

@@ -1,0 +1,15 @@
+#pragma once
+// The new-game screen, where a career is created.
+
+#include "core/Controls.h"
+#include "core/Game.h"
+
+namespace ks {
+
+class Formstart : public Screen {
+public:
+    explicit Formstart(Game& g) : Screen(g, "Formstart") {}
+    void Form_Load() override;
+};
+
+} // namespace ks

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "core/LineFile.h"
+#include "core/Text.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+TEST(Text, ValReadsTheNumericPrefixIgnoringBlanks) {
+    struct Case { const char* in; double out; } cases[] = {
+        {" 17 ", 17}, {"-700 ", -700}, {"", 0}, {"   ", 0}, {"abc", 0}, {"12abc", 12},
+        {"1 2", 12}, {"0.5", 0.5}, {".5", 0.5}, {"-", 0}, {"+3", 3}, {"1e3", 1000}, {"2E", 2},
+        {"3.5.1", 3.5}, {"1,5", 1}, {"  -12.25  ", -12.25},
+    };
+    for (auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(Text, WholeNumberConversionsRoundHalfToEvenAndSaturate) {
+    struct Case { double in; int cint; double intPart; double fix; } cases[] = {
+        {0.5, 0, 0, 0}, {1.5, 2, 1, 1}, {2.5, 2, 2, 2}, {-0.5, 0, -1, 0}, {-1.5, -2, -2, -1},
+        {-2.5, -2, -3, -2}, {2.4999, 2, 2, 2}, {-3.7, -4, -4, -3}, {40000, 32767, 40000, 40000},
+        {-40000, -32768, -40000, -40000},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(CInt(c.in), c.cint) << c.in;
+        EXPECT_EQ(Int(c.in), c.intPart) << c.in;
+        EXPECT_EQ(Fix(c.in), c.fix) << c.in;
+    }
+    EXPECT_EQ(CLng(2.5), 2);
+    EXPECT_EQ(CLng(3.5), 4);
+    EXPECT_EQ(CLng(1e12), 2147483647);
+}
+
+TEST(Text, NumbersPrintForCaptionsAndSavedGames) {
+    struct Case { double in; const char* caption; const char* saved; } cases[] = {
+        {17, "17", " 17 "}, {0, "0", " 0 "}, {-700, "-700", "-700 "}, {-3, "-3", "-3 "},
+        {0.5, "0.5", " 0.5 "}, {123456789012345, "123456789012345", " 123456789012345 "},
+        {1.0 / 3, "0.333333333333333", " 0.333333333333333 "},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(str(c.in), c.caption);
+        EXPECT_EQ(saveNum(c.in), c.saved);
+    }
+}
+
+TEST(Text, PlayerTextLosesControlCharacters) {
+    EXPECT_EQ(stripControl("Jo\r\nhn\tX\x7f"), "JohnX");
+    EXPECT_EQ(stripControl("Müller"), "Müller");
+}
+
+TEST(LineFile, RoundTripsWindows1252WithCrLf) {
+    test::TempFolder dir;
+    std::vector<std::string> lines = {"Müller", "€ 5", "", "end"};
+    ASSERT_TRUE(writeLines(dir.file("a.txt"), lines));
+    auto raw = readLines(dir.file("a.txt"));
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(*raw, lines);
+    // On disk: one byte per character and CR LF after every line.
+    std::ifstream f(dir.file("a.txt"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "M\xFCller\r\n\x80 5\r\n\r\nend\r\n");
+}
+
+TEST(LineFile, AnyLineEndEndsALineAndMissingFilesAreReported) {
+    test::TempFolder dir;
+    dir.write("b.txt", "a\rb\nc\r\nd");
+    auto lines = readLines(dir.file("b.txt"));
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_FALSE(readLines(dir.file("missing.txt")));
+    EXPECT_FALSE(writeLines(dir.file("no/such/folder/x.txt"), {"x"}));
+}

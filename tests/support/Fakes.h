@@ -1,0 +1,147 @@
+#pragma once
+// Test doubles for the game's ports, and a fixture that builds a Game on them.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/Ports.h"
+
+namespace ks::test {
+
+// Plays a script of draws; running dry fails the test.
+class ScriptedRandom : public Random {
+public:
+    std::deque<double> script;
+    int reseeds = 0;
+    void push(std::initializer_list<double> draws) { script.insert(script.end(), draws); }
+    double Rnd() override {
+        if (script.empty()) {
+            ADD_FAILURE() << "the scripted random source ran dry";
+            return 0.0;
+        }
+        double d = script.front();
+        script.pop_front();
+        return d;
+    }
+    void Randomize() override { ++reseeds; }
+};
+
+struct MsgRecord {
+    std::string text;
+    std::string title;
+    MsgButtons buttons;
+    MsgIcon icon;
+};
+
+// Records every box; answers from a script (OK / Yes by default).
+class RecordingUi : public Ui {
+public:
+    std::vector<MsgRecord> boxes;
+    std::deque<MsgAnswer> answers;
+    std::deque<std::optional<std::string>> inputs;
+    std::deque<std::optional<std::string>> files;
+    int endProgramCalls = 0;
+
+    MsgAnswer msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
+        boxes.push_back({text, title, buttons, icon});
+        if (!answers.empty()) {
+            auto a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::OK;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& preset) override {
+        if (inputs.empty()) return preset;
+        auto r = inputs.front();
+        inputs.pop_front();
+        return r;
+    }
+    std::optional<std::string> openFile(const std::string&, const std::string&, const std::string&) override {
+        return nextFile();
+    }
+    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) override {
+        return nextFile();
+    }
+    void endProgram() override { ++endProgramCalls; }
+
+private:
+    std::optional<std::string> nextFile() {
+        if (files.empty()) return std::nullopt;
+        auto r = files.front();
+        files.pop_front();
+        return r;
+    }
+};
+
+class FakeClock : public Clock {
+public:
+    double seconds = 43200.0;
+    int64_t ms = 1000;
+    double Timer() override { return seconds; }
+    int64_t monotonicMs() override { return ms; }
+};
+
+class RecordingSound : public Sound {
+public:
+    std::vector<std::string> played;
+    void play(const std::string& path) override { played.push_back(path); }
+    // File names only, for readable assertions.
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& p : played) out.push_back(std::filesystem::path(p).filename().string());
+        return out;
+    }
+};
+
+class FakeDisplay : public Display {
+public:
+    std::vector<DisplayMode> modes{{1024, 768, 24, 60}};
+    std::vector<int> enumCalls;
+    std::vector<std::pair<int, int>> changes;
+    bool canSwitch = true;
+    bool enumMode(int index, DisplayMode& out) override {
+        enumCalls.push_back(index);
+        if (index < 0 || index >= static_cast<int>(modes.size())) return false;
+        out = modes[static_cast<size_t>(index)];
+        return true;
+    }
+    bool changeMode(int w, int h) override {
+        changes.emplace_back(w, h);
+        return canSwitch;
+    }
+};
+
+// A temporary program folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    void write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string path_;
+};
+
+// A Game on fakes in a fresh temporary program folder.
+class GameFixture : public ::testing::Test {
+protected:
+    ScriptedRandom rnd;
+    RecordingUi ui;
+    FakeClock clock;
+    RecordingSound snd;
+    FakeDisplay display;
+    TempFolder folder;
+    Game game{ui, rnd, clock, snd, display, folder.path()};
+};
+
+} // namespace ks::test
