@@ -50,6 +50,7 @@ class start;
 class Formstart;
 class sound;
 class Tor;
+class Form2;
 class Form3;
 class Form4;
 
@@ -76,6 +77,7 @@ public:
     ks::Formstart& Formstart();
     ks::sound& sound();
     ks::Tor& Tor();
+    ks::Form2& Form2();
     ks::Form3& Form3();
     ks::Form4& Form4();
 

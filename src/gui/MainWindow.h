@@ -75,6 +75,10 @@ private:
     bool acting_ = false;
 };
 
+// Each subsystem's views register themselves here.
 void registerAllViews(MainWindow& mw);
+void registerShellViews(MainWindow& mw);
+void registerLeagueViews(MainWindow& mw);
+void registerMatchViews(MainWindow& mw);
 
 } // namespace ks::gui

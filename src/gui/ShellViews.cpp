@@ -1,37 +1,21 @@
 // Views of the shell's screens: the launcher, the new-game screen and the
-// practice screen, plus the league screens until they get their full faces.
+// practice screen.
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/MainWindow.h"
+#include "gui/ViewStyle.h"
 #include "life/Tor.h"
 #include "shell/Formstart.h"
 #include "shell/start.h"
-#include "state/Form3.h"
-#include "state/Form4.h"
 
 namespace ks::gui {
 
 namespace {
 
-const char* kCard = R"(
-QFrame#%1 { background: #f1faee; border: 2px solid #1d3557; border-radius: 10px; }
-QLabel[role="title"] { color: #1d3557; font-size: 18pt; font-weight: bold; }
-QLabel[role="text"] { color: #222222; font-size: 10pt; }
-QPushButton { background: #1d3557; color: #f1faee; border-radius: 6px; padding: 8px 14px; font-size: 10pt; }
-QPushButton:hover { background: #457b9d; }
-QPushButton:disabled { background: #8aa0b8; }
-)";
-
-void styleCard(QFrame* f) { f->setStyleSheet(QString(kCard).arg(f->objectName())); }
-
-QLabel* title(QWidget* parent, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setProperty("role", "title");
-    return l;
-}
+QLabel* title(QWidget* parent, const QString& text = {}) { return makeLabel(parent, "title", text); }
 
 class LauncherView : public ScreenView {
 public:
@@ -104,36 +88,18 @@ public:
     }
 };
 
-class Form3View : public ScreenView {
-public:
-    Form3View(MainWindow& m, Form3& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setFixedSize(700, 480);
-        auto* col = new QVBoxLayout(this);
-        col->addWidget(title(this, "Ranking"), 0, Qt::AlignHCenter);
-        col->addStretch(1);
-    }
-};
-
-class Form4View : public ScreenView {
-public:
-    Form4View(MainWindow& m, Form4& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setFixedSize(700, 480);
-        auto* col = new QVBoxLayout(this);
-        col->addWidget(title(this, "Statistics"), 0, Qt::AlignHCenter);
-        col->addStretch(1);
-    }
-};
-
 } // namespace
 
-void registerAllViews(MainWindow& mw) {
+void registerShellViews(MainWindow& mw) {
     mw.registerView<start, LauncherView>();
     mw.registerView<Formstart, FormstartView>();
     mw.registerView<Tor, TorView>();
-    mw.registerView<Form3, Form3View>();
-    mw.registerView<Form4, Form4View>();
+}
+
+void registerAllViews(MainWindow& mw) {
+    registerShellViews(mw);
+    registerLeagueViews(mw);
+    registerMatchViews(mw);
 }
 
 } // namespace ks::gui
