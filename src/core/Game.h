@@ -5,6 +5,7 @@
 // first use, as the game's rules expect (the training screen trains the first
 // week when it is first touched, for example).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -119,6 +120,13 @@ public:
 
     // The module's public whole number: number of league clubs minus one.
     int16_t LeagueLastIndex = 0;
+    // Work table of the weekly table sort.
+    struct LeagueTableEntry {
+        std::string name;
+        int16_t listed = 0; // 1 once the club has been placed
+        int16_t points = 0;
+    };
+    std::array<LeagueTableEntry, 20> LeagueTable;
 
 private:
     void unloadScreen(std::type_index t);

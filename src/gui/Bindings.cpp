@@ -119,6 +119,33 @@ void Bindings::list(QListWidget* w, std::function<const ListBox*()> get) {
     });
 }
 
+void Bindings::table(QTableWidget* w, std::vector<std::function<const ListBox*()>> columns) {
+    w->setColumnCount(static_cast<int>(columns.size()));
+    refreshers_.push_back([w, columns] {
+        int rows = 0;
+        std::vector<const ListBox*> lists;
+        for (const auto& get : columns) {
+            const ListBox* l = get();
+            if (!l) return;
+            lists.push_back(l);
+            rows = std::max(rows, l->ListCount());
+        }
+        if (w->rowCount() != rows) w->setRowCount(rows);
+        for (int c = 0; c < static_cast<int>(lists.size()); ++c)
+            for (int r = 0; r < rows; ++r) {
+                QString t = q(lists[static_cast<size_t>(c)]->List(r));
+                QTableWidgetItem* it = w->item(r, c);
+                if (!it) {
+                    it = new QTableWidgetItem(t);
+                    it->setFlags(Qt::ItemIsEnabled);
+                    w->setItem(r, c, it);
+                } else if (it->text() != t) {
+                    it->setText(t);
+                }
+            }
+    });
+}
+
 void Bindings::progress(QProgressBar* w, std::function<const ProgressBar*()> get) {
     refreshers_.push_back([w, get] {
         if (const ProgressBar* p = get()) {

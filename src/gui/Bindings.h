@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     void action(QAction* a, std::function<const MenuItem*()> get, std::function<void()> click, bool checkable);
     void picture(QLabel* w, std::function<const Picture*()> get, QSize size);
     void list(QListWidget* w, std::function<const ListBox*()> get);
+    // Parallel lists shown side by side as the columns of one table; the
+    // longest list gives the row count.
+    void table(QTableWidget* w, std::vector<std::function<const ListBox*()>> columns);
     void progress(QProgressBar* w, std::function<const ProgressBar*()> get);
     // A record timer: the QTimer follows its Enabled flag and interval, and its ticks call `tick`.
     void timer(QObject* owner, std::function<const Timer*()> get, std::function<void()> tick);

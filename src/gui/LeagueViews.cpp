@@ -1,5 +1,11 @@
 // Views of the ranking and statistics screens.
 
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 #include "gui/MainWindow.h"
 #include "gui/ViewStyle.h"
 #include "state/Form3.h"
@@ -8,14 +14,182 @@
 namespace ks::gui {
 
 namespace {
+
+const char* kTableStyle = R"(
+QTableWidget { background: #ffffff; border: 1px solid #a8dadc; gridline-color: #e3efe6; color: #222222; font-size: 9pt; }
+QTableWidget::item { padding: 0px 4px; }
+)";
+
+// A read-only table without headers or scroll bars, sized to its rows.
+QTableWidget* makeTable(QWidget* parent, std::initializer_list<int> widths, int rows) {
+    auto* t = new QTableWidget(parent);
+    t->setStyleSheet(kTableStyle);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->verticalHeader()->setDefaultSectionSize(20);
+    t->setColumnCount(static_cast<int>(widths.size()));
+    int total = 2, c = 0;
+    for (int w : widths) {
+        t->setColumnWidth(c++, w);
+        total += w;
+    }
+    t->setFixedSize(total + 2, rows * 20 + 4);
+    return t;
+}
+
+QLabel* bound(ScreenView* v, Bindings& b, const Label& l, const char* role) {
+    auto* w = makeLabel(v, role);
+    b.label(w, [p = &l] { return p; });
+    return w;
+}
+
 class Form3View : public ScreenView {
 public:
-    Form3View(MainWindow& m, Form3& s, QWidget* parent) : ScreenView(m, s, parent) { styleCard(this); setFixedSize(700, 480); }
+    Form3View(MainWindow& m, Form3& s, QWidget* parent) : ScreenView(m, s, parent) {
+        styleCard(this);
+        auto* grid = new QGridLayout(this);
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+        grid->setContentsMargins(16, 12, 16, 14);
+        grid->setHorizontalSpacing(22);
+        grid->setVerticalSpacing(6);
+
+        // Left: the next match, then the cup and European runs.
+        auto* left = new QVBoxLayout;
+        left->setSpacing(4);
+        auto* kind = new QHBoxLayout;
+        kind->addWidget(bound(this, binds, s.Label1[6], "title"));
+        kind->addWidget(bound(this, binds, s.Label1[7], "title"));
+        kind->addStretch(1);
+        left->addLayout(kind);
+        left->addWidget(bound(this, binds, s.Label1[9], "text"));
+        auto* own = new QHBoxLayout;
+        own->addWidget(bound(this, binds, s.Label1[2], "heading"));
+        own->addWidget(bound(this, binds, s.Label1[3], "value"));
+        own->addStretch(1);
+        left->addLayout(own);
+        left->addSpacing(6);
+        left->addWidget(bound(this, binds, s.Label1[0], "heading"));
+        auto* opp = new QHBoxLayout;
+        opp->addWidget(bound(this, binds, s.Label1[4], "value"));
+        opp->addWidget(bound(this, binds, s.Label1[8], "value"));
+        opp->addWidget(bound(this, binds, s.Label1[5], "text"));
+        opp->addStretch(1);
+        left->addLayout(opp);
+        auto* pic = new QLabel(this);
+        binds.picture(pic, ref(s.Image1), QSize(220, 70));
+        left->addWidget(pic);
+        left->addSpacing(8);
+
+        auto* runs = new QGridLayout;
+        runs->setHorizontalSpacing(18);
+        runs->setVerticalSpacing(2);
+        runs->addWidget(bound(this, binds, s.Label1[11], "heading"), 0, 0);
+        runs->addWidget(bound(this, binds, s.wetpo, "value"), 1, 0);
+        runs->addWidget(bound(this, binds, s.Label2, "text"), 2, 0);
+        for (int k = 0; k < 7; ++k) runs->addWidget(bound(this, binds, s.pogegner[static_cast<size_t>(k)], "text"), 3 + k, 0);
+        runs->addWidget(bound(this, binds, s.Label1[13], "heading"), 0, 1);
+        runs->addWidget(bound(this, binds, s.wetin, "value"), 1, 1);
+        runs->addWidget(bound(this, binds, s.Label3, "text"), 2, 1);
+        for (int k = 0; k < 7; ++k) runs->addWidget(bound(this, binds, s.intgegner[static_cast<size_t>(k)], "text"), 3 + k, 1);
+        auto* pts = new QHBoxLayout;
+        pts->addWidget(bound(this, binds, s.chpul, "text"));
+        pts->addWidget(bound(this, binds, s.chpu, "value"));
+        pts->addStretch(1);
+        runs->addLayout(pts, 10, 1);
+        left->addLayout(runs);
+        left->addStretch(1);
+        grid->addLayout(left, 0, 0);
+
+        // Middle: the table.
+        auto* mid = new QVBoxLayout;
+        mid->addWidget(bound(this, binds, s.Label1[1], "heading"));
+        auto* table = makeTable(this, {28, 190, 36}, 20);
+        table->setObjectName("table");
+        binds.table(table, {ref(s.List5), ref(s.tabver), ref(s.punkteso)});
+        mid->addWidget(table);
+        mid->addStretch(1);
+        grid->addLayout(mid, 0, 1);
+
+        // Right: the clubs with their strengths.
+        auto* right = new QVBoxLayout;
+        right->addWidget(bound(this, binds, s.Label1[10], "heading"));
+        auto* strengths = makeTable(this, {190, 36}, 20);
+        strengths->setObjectName("strengths");
+        binds.table(strengths, {ref(s.List1), ref(s.List2)});
+        right->addWidget(strengths);
+        right->addStretch(1);
+        grid->addLayout(right, 0, 2);
+    }
 };
+
 class Form4View : public ScreenView {
 public:
-    Form4View(MainWindow& m, Form4& s, QWidget* parent) : ScreenView(m, s, parent) { styleCard(this); setFixedSize(700, 480); }
+    Form4View(MainWindow& m, Form4& s, QWidget* parent) : ScreenView(m, s, parent) {
+        styleCard(this);
+        auto* grid = new QGridLayout(this);
+        grid->setSizeConstraint(QLayout::SetFixedSize);
+        grid->setContentsMargins(16, 12, 16, 14);
+        grid->setHorizontalSpacing(30);
+        grid->setVerticalSpacing(10);
+
+        auto* left = new QVBoxLayout;
+        left->addWidget(bound(this, binds, s.Torl[0], "heading"));
+        auto* scorers = makeTable(this, {200, 40}, 13);
+        scorers->setObjectName("scorers");
+        binds.table(scorers, {ref(s.List1[3]), ref(s.List1[2])});
+        left->addWidget(scorers);
+        left->addStretch(1);
+        grid->addLayout(left, 0, 0);
+
+        auto* right = new QGridLayout;
+        right->setVerticalSpacing(4);
+        right->setHorizontalSpacing(16);
+        right->addWidget(bound(this, binds, s.Torl[9], "heading"), 0, 0, 1, 2);
+        const Label* pop[] = {&s.fabo, &s.trbo, &s.nabo, &s.prbo};
+        for (int r = 0; r < 4; ++r) {
+            right->addWidget(bound(this, binds, s.Torl[static_cast<size_t>(10 + r)], "text"), 1 + r, 0);
+            auto* v = bound(this, binds, *pop[r], "value");
+            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            right->addWidget(v, 1 + r, 1);
+        }
+        right->addWidget(bound(this, binds, s.Torl[16], "heading"), 6, 0);
+        auto* season = bound(this, binds, s.saison, "value");
+        season->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        right->addWidget(season, 6, 1);
+        auto* pic = new QLabel(this);
+        binds.picture(pic, ref(s.Image1), QSize(160, 110));
+        right->addWidget(pic, 7, 0, 1, 2);
+        right->setRowStretch(8, 1);
+        grid->addLayout(right, 0, 1, Qt::AlignTop);
+
+        // Below: matches and goals, this season and in the career.
+        auto table = [&](int firstRow, const Label& current, const Label& total, const std::array<Label, 4>& now,
+                         const std::array<Label, 4>& career) {
+            auto* g = new QGridLayout;
+            g->setHorizontalSpacing(16);
+            g->setVerticalSpacing(3);
+            g->addWidget(bound(this, binds, current, "heading"), 0, 1);
+            g->addWidget(bound(this, binds, total, "heading"), 0, 2);
+            for (int c = 0; c < 4; ++c) {
+                g->addWidget(bound(this, binds, s.Torl[static_cast<size_t>(firstRow + c)], "text"), 1 + c, 0);
+                auto* a = bound(this, binds, now[static_cast<size_t>(c)], "value");
+                auto* b = bound(this, binds, career[static_cast<size_t>(c)], "value");
+                a->setAlignment(Qt::AlignCenter);
+                b->setAlignment(Qt::AlignCenter);
+                g->addWidget(a, 1 + c, 1);
+                g->addWidget(b, 1 + c, 2);
+            }
+            return g;
+        };
+        grid->addLayout(table(1, s.Torl[14], s.Torlto[0], s.spi, s.spito), 1, 0);
+        grid->addLayout(table(5, s.Torl[15], s.Torlto[15], s.Tor, s.Torto), 1, 1);
+    }
 };
+
 } // namespace
 
 void registerLeagueViews(MainWindow& mw) {

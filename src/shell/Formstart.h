@@ -10,6 +10,8 @@ class Formstart : public Screen {
 public:
     explicit Formstart(Game& g) : Screen(g, "Formstart") {}
     void Form_Load() override;
+
+    ComboBox Combo1; // the league's clubs to choose from
 };
 
 } // namespace ks

@@ -1,0 +1,131 @@
+#include "state/League.h"
+
+#include "core/LineFile.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "state/Form3.h"
+#include "state/Form4.h"
+
+namespace ks {
+
+const std::array<LeagueCountry, 6>& LeagueCountries() {
+    static const std::array<LeagueCountry, 6> countries = {{
+        {"Germany", "fussball.verein", "torj.deutschland", 17, 1},
+        {"England", "fussball.england", "torj.england", 19, 5},
+        {"France", "fussball.frankreich", "torj.frankreich", 19, 4},
+        {"Spain", "fussball.spanien", "torj.spanien", 19, 2},
+        {"Italy", "fussball.italien", "torj.italien", 17, 3},
+        {"Netherlands", "fussball.holland", "torj.holland", 17, 7},
+    }};
+    return countries;
+}
+
+const LeagueCountry* findLeagueCountry(const std::string& name) {
+    for (const auto& c : LeagueCountries())
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+std::optional<ClubRecords> readClubFile(const Game& game, const std::string& file, std::string& problem) {
+    auto lines = readLines(game.pathOf(file));
+    if (!lines) {
+        problem = "The data file \"" + file + "\" is missing or cannot be read.";
+        return std::nullopt;
+    }
+    // Records past the 163rd are not read, so a long file serves as far as it goes.
+    size_t used = std::min(lines->size(), static_cast<size_t>(2 * kMaxClubRecords));
+    if (used % 2 != 0) {
+        problem = "The data file \"" + file + "\" is damaged: its last club has no strength.";
+        return std::nullopt;
+    }
+    ClubRecords r;
+    for (size_t k = 0; k + 1 < used; k += 2) {
+        r.names.push_back((*lines)[k]);
+        r.strengths.push_back((*lines)[k + 1]);
+    }
+    return r;
+}
+
+std::optional<std::vector<std::string>> readScorerFile(const Game& game, const std::string& file, std::string& problem) {
+    auto lines = readLines(game.pathOf(file));
+    if (!lines) {
+        problem = "The data file \"" + file + "\" is missing or cannot be read.";
+        return std::nullopt;
+    }
+    if (lines->size() < static_cast<size_t>(kScorerLines)) {
+        problem = "The data file \"" + file + "\" is damaged: it holds fewer than 12 scorers.";
+        return std::nullopt;
+    }
+    lines->resize(kScorerLines);
+    return lines;
+}
+
+bool LoadLeague(Game& game, const std::string& country) {
+    const LeagueCountry* c = findLeagueCountry(country);
+    if (!c) return false; // never passed: the callers offer only these six
+    const int G = c->lastIndex;
+
+    std::string problem;
+    auto scorers = readScorerFile(game, c->scorerFile, problem);
+    std::optional<ClubRecords> clubs;
+    if (scorers) clubs = readClubFile(game, c->clubFile, problem);
+    if (clubs && static_cast<int>(clubs->names.size()) < G + 1)
+        problem = "The data file \"" + std::string(c->clubFile) + "\" is damaged: it holds fewer than " +
+                  std::to_string(G + 1) + " league clubs.";
+    if (!scorers || !clubs || !problem.empty()) {
+        game.ui.msgBox(problem + " The league of " + country + " cannot be loaded.", "Data file", MsgButtons::OK,
+                       MsgIcon::Critical);
+        return false;
+    }
+
+    game.LeagueLastIndex = static_cast<int16_t>(G);
+    auto& f3 = game.Form3();
+    auto& f4 = game.Form4();
+    auto& fs = game.Formstart();
+    const bool laterSeason = f4.saison.Caption.num() > 1;
+
+    f4.List1[3].Clear();
+    f4.List1[0].Clear();
+    for (const auto& name : *scorers) {
+        f4.List1[3].AddItem(name);
+        f4.List1[0].AddItem(name);
+    }
+    if (laterSeason) {
+        std::string player = game.frmMDI().Label2.Caption;
+        f4.List1[0].AddItem(player);
+        f4.List1[3].AddItem(player);
+    }
+
+    for (ListBox* l : {static_cast<ListBox*>(&fs.Combo1), &f3.List1, &f3.List2, &f3.tabver, &f3.List3, &f3.List4,
+                       &f3.pokal, &f3.pokalst, &f3.punkteso})
+        l->Clear();
+
+    // Records the file does not hold stay empty entries.
+    auto name = [&](int k) { return k < static_cast<int>(clubs->names.size()) ? clubs->names[static_cast<size_t>(k)] : std::string(); };
+    auto strength = [&](int k) { return k < static_cast<int>(clubs->strengths.size()) ? clubs->strengths[static_cast<size_t>(k)] : std::string(); };
+    for (int i = 0; i <= G; ++i) {
+        fs.Combo1.AddItem(name(i));
+        f3.List1.AddItem(name(i));
+        f3.tabver.AddItem(name(i));
+        f3.List2.AddItem(strength(i));
+        f3.punkteso.AddItem("0");
+        // Not cleared: it grows by one league's worth on every load, and only
+        // the first entries are ever read.
+        f3.punkte.AddItem("0");
+        f3.List3.AddItem(name(G - i));
+        f3.List4.AddItem(strength(G - i));
+        f3.pokal.AddItem(name(i));
+        f3.pokalst.AddItem(strength(i));
+    }
+    for (int i = G + 1; i <= 44; ++i) {
+        f3.pokal.AddItem(name(i));
+        f3.pokalst.AddItem(strength(i));
+    }
+    if (laterSeason) {
+        f3.List5.Clear();
+        for (int i = 1; i <= G + 1; ++i) f3.List5.AddItem(std::to_string(i));
+    }
+    return true;
+}
+
+} // namespace ks
