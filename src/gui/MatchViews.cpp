@@ -1,9 +1,231 @@
 // Views of the training and match-day screens.
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string_view>
+
 #include "gui/MainWindow.h"
+#include "gui/ViewStyle.h"
+#include "match/Form2.h"
 
 namespace ks::gui {
 
-void registerMatchViews(MainWindow&) {}
+namespace {
+
+// The match board's own styles on top of the shared card look.
+const char* kBoardStyle = R"(
+QFrame#scoreBoard { background: #1d3557; border-radius: 12px; }
+QLabel[role="score"] { color: #f1faee; font-size: 40pt; font-weight: bold; }
+QLabel[role="team"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
+QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
+QLabel[role="strength"] { color: #1d3557; font-size: 20pt; font-weight: bold; }
+QLabel[role="venue"] { background: #a8dadc; color: #1d3557; font-size: 10pt; font-weight: bold;
+                        border-radius: 9px; padding: 3px 12px; }
+QLabel[role="status"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
+QLabel[role="result"] { color: #e63946; font-size: 16pt; font-weight: bold; }
+QFrame#rule { background: #a8dadc; border: none; }
+QFrame#cheerPanel { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QProgressBar#hze { min-height: 22px; max-height: 22px; color: #1d3557; font-weight: bold; }
+QPushButton[role="play"] { font-size: 12pt; font-weight: bold; min-width: 120px; padding: 9px 18px; }
+QPushButton#Command1 { background: #2a9d3f; font-weight: bold; }
+QPushButton#Command1:hover { background: #34b44c; }
+)";
+
+// The card fits the central area of a 1024 x 768 desktop below menu, toolbar and panel.
+constexpr int kWidth = 980;
+constexpr int kHeight = 520;
+constexpr QSize kCheerSize(200, 250);
+
+class Form2View : public ScreenView {
+public:
+    Form2View(MainWindow& m, Form2& s, QWidget* parent) : ScreenView(m, s, parent) {
+        styleCard(this);
+        setStyleSheet(styleSheet() + kBoardStyle);
+        setFixedSize(kWidth, kHeight);
+
+        auto* root = new QHBoxLayout(this);
+        root->setContentsMargins(28, 20, 24, 22);
+        root->setSpacing(28);
+        auto* board = new QVBoxLayout;
+        board->setSpacing(12);
+        root->addLayout(board, 1);
+        auto* side = new QVBoxLayout;
+        side->setSpacing(12);
+        root->addLayout(side, 0);
+
+        // Kind and number of the match, the venue on the right.
+        auto* head = new QHBoxLayout;
+        head->setSpacing(10);
+        head->addWidget(bound("Label2_0", "title", s.Label2[0]));
+        head->addWidget(bound("Label2_1", "title", s.Label2[1]));
+        head->addStretch(1);
+        head->addWidget(bound("Label2_4", "venue", s.Label2[4]), 0, Qt::AlignVCenter);
+        board->addLayout(head);
+        board->addWidget(rule());
+        board->addSpacing(6);
+
+        // Both sides around the score.
+        auto* match = new QGridLayout;
+        match->setHorizontalSpacing(18);
+        match->setColumnStretch(0, 1);
+        match->setColumnStretch(2, 1);
+        match->addLayout(sideBlock("Your team", s.Label2[2], "Label2_2", s.Label2[5], "Label2_5"), 0, 0);
+        match->addWidget(scoreBoard(s), 0, 1, Qt::AlignCenter);
+        match->addLayout(sideBlock("Opponent", s.Label2[3], "Label2_3", s.Label2[6], "Label2_6"), 0, 2);
+        board->addLayout(match);
+        board->addSpacing(4);
+
+        auto* position = new QHBoxLayout;
+        position->setSpacing(10);
+        auto* posHead = bound("Label2_7", "heading", s.Label2[7]);
+        position->addStretch(1);
+        position->addWidget(posHead, 0, Qt::AlignBaseline);
+        position->addWidget(bound("aufg", "status", s.aufg), 0, Qt::AlignBaseline);
+        position->addStretch(1);
+        board->addLayout(position);
+        board->addWidget(rule());
+
+        // The minute bar with its scale; the middle mark sits under the bar's centre.
+        auto* minute = new QVBoxLayout;
+        minute->setSpacing(3);
+        auto* bar = new QProgressBar(this);
+        bar->setObjectName("hze");
+        bar->setFormat("%v'");
+        binds.progress(bar, ref(s.hze));
+        minute->addWidget(bar);
+        auto* scale = new QGridLayout;
+        scale->setContentsMargins(0, 0, 0, 0);
+        for (int c = 0; c < 3; ++c) scale->setColumnStretch(c, 1);
+        scale->addWidget(bound("Label2_8", "text", s.Label2[8]), 0, 0, Qt::AlignLeft);
+        scale->addWidget(bound("Label2_9", "text", s.Label2[9]), 0, 1, Qt::AlignHCenter);
+        scale->addWidget(bound("Label2_11", "text", s.Label2[11]), 0, 2, Qt::AlignRight);
+        minute->addLayout(scale);
+        board->addLayout(minute);
+
+        // Who has the chance, and how the last one ended. Both lines keep
+        // their room while empty or hidden so the board does not jump.
+        auto* chance = new QHBoxLayout;
+        chance->setSpacing(10);
+        auto* chanceHead = bound("Label2_12", "heading", s.Label2[12]);
+        keepRoom(chanceHead);
+        chance->addStretch(1);
+        chance->addWidget(chanceHead, 0, Qt::AlignBaseline);
+        chance->addWidget(bound("cf", "status", s.cf), 0, Qt::AlignBaseline);
+        chance->addStretch(1);
+        board->addLayout(chance);
+        auto* result = bound("toran", "result", s.toran);
+        result->setAlignment(Qt::AlignCenter);
+        result->ensurePolished();
+        result->setMinimumHeight(result->fontMetrics().height() + 4);
+        board->addWidget(result);
+        board->addStretch(1);
+
+        // The match's own buttons; the engine shows one or two at a time.
+        auto* play = new QHBoxLayout;
+        play->setSpacing(14);
+        play->addStretch(1);
+        play->addWidget(button("start", s.start));
+        play->addWidget(button("cok", s.cok));
+        play->addWidget(button("weiter", s.weiter));
+        play->addStretch(1);
+        board->addLayout(play);
+
+        // The score picture beside the board, the week's button under it.
+        auto* panel = new QFrame(this);
+        panel->setObjectName("cheerPanel");
+        auto* stack = new QGridLayout(panel);
+        stack->setContentsMargins(10, 10, 10, 10);
+        int n = 1;
+        for (Picture* p : s.images()) {
+            auto* pic = new QLabel(panel);
+            pic->setObjectName(QString("Image%1").arg(n++));
+            binds.picture(pic, ref(*p), kCheerSize);
+            stack->addWidget(pic, 0, 0, Qt::AlignCenter);
+        }
+        panel->setFixedSize(kCheerSize + QSize(20, 20));
+        side->addWidget(panel);
+        auto* married = bound("Label1", "text", s.Label1);
+        married->setAlignment(Qt::AlignCenter);
+        side->addWidget(married);
+        side->addStretch(1);
+        side->addWidget(button("Command1", s.Command1));
+    }
+
+private:
+    QLabel* bound(const char* name, const char* role, const Label& l) {
+        QLabel* w = makeLabel(this, role);
+        w->setObjectName(name);
+        binds.label(w, ref(l));
+        return w;
+    }
+    QPushButton* button(const char* name, const Button& b) {
+        auto* w = new QPushButton(this);
+        w->setObjectName(name);
+        w->setFixedHeight(44);
+        if (std::string_view(name) != "Command1") w->setProperty("role", "play");
+        // Clicks do nothing until the match engine, the chance button and the
+        // week advance bring their handlers.
+        binds.button(w, ref(b), [] {});
+        return w;
+    }
+    static void keepRoom(QWidget* w) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    QFrame* rule() {
+        auto* r = new QFrame(this);
+        r->setObjectName("rule");
+        r->setFixedHeight(2);
+        return r;
+    }
+    QLayout* sideBlock(const char* caption, const Label& name, const char* nameId, const Label& strength,
+                       const char* strengthId) {
+        auto* col = new QVBoxLayout;
+        col->setSpacing(4);
+        auto* cap = makeLabel(this, "caption", caption);
+        cap->setAlignment(Qt::AlignCenter);
+        col->addWidget(cap);
+        auto* team = bound(nameId, "team", name);
+        team->setAlignment(Qt::AlignCenter);
+        team->setWordWrap(true);
+        team->ensurePolished();
+        team->setMinimumHeight(2 * team->fontMetrics().height()); // long names take two lines
+        col->addWidget(team);
+        auto* strengthCap = makeLabel(this, "caption", "Strength");
+        strengthCap->setAlignment(Qt::AlignCenter);
+        col->addWidget(strengthCap);
+        auto* value = bound(strengthId, "strength", strength);
+        value->setAlignment(Qt::AlignCenter);
+        col->addWidget(value);
+        return col;
+    }
+    QFrame* scoreBoard(Form2& s) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName("scoreBoard");
+        auto* row = new QHBoxLayout(frame);
+        row->setContentsMargins(22, 10, 22, 10);
+        row->setSpacing(10);
+        auto* own = bound("tb", "score", s.tb);
+        auto* dash = bound("minus", "score", s.minus);
+        auto* other = bound("ta", "score", s.ta);
+        for (QLabel* l : {own, other}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setMinimumWidth(72);
+        }
+        row->addWidget(own);
+        row->addWidget(dash);
+        row->addWidget(other);
+        return frame;
+    }
+};
+
+} // namespace
+
+void registerMatchViews(MainWindow& mw) { mw.registerView<Form2, Form2View>(); }
 
 } // namespace ks::gui
