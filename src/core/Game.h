@@ -51,9 +51,16 @@ class start;
 class Formstart;
 class sound;
 class Tor;
+class Form1;
 class Form2;
 class Form3;
 class Form4;
+class Form5;
+class Form6;
+class Form7;
+class national;
+class erg;
+class saison;
 
 class Game {
 public:
@@ -78,9 +85,16 @@ public:
     ks::Formstart& Formstart();
     ks::sound& sound();
     ks::Tor& Tor();
+    ks::Form1& Form1();
     ks::Form2& Form2();
     ks::Form3& Form3();
     ks::Form4& Form4();
+    ks::Form5& Form5();
+    ks::Form6& Form6();
+    ks::Form7& Form7();
+    ks::national& national();
+    ks::erg& erg();
+    ks::saison& saison();
 
     // Creates the screen on first use (after the main window, which every
     // screen lives in) and runs its load step.

@@ -80,5 +80,9 @@ void registerAllViews(MainWindow& mw);
 void registerShellViews(MainWindow& mw);
 void registerLeagueViews(MainWindow& mw);
 void registerMatchViews(MainWindow& mw);
+void registerTrainingViews(MainWindow& mw);
+void registerLifeViews(MainWindow& mw);
+void registerSeasonViews(MainWindow& mw);
+void registerChanceViews(MainWindow& mw);
 
 } // namespace ks::gui

@@ -100,6 +100,10 @@ void registerAllViews(MainWindow& mw) {
     registerShellViews(mw);
     registerLeagueViews(mw);
     registerMatchViews(mw);
+    registerTrainingViews(mw);
+    registerLifeViews(mw);
+    registerSeasonViews(mw);
+    registerChanceViews(mw);
 }
 
 } // namespace ks::gui

@@ -1,0 +1,7 @@
+#include "season/saison.h"
+
+namespace ks {
+
+ks::saison& Game::saison() { return get<ks::saison>(); }
+
+} // namespace ks
