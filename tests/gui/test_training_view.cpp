@@ -1,0 +1,96 @@
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "gui/MainWindow.h"
+#include "match/Form1.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "state/Form4.h"
+#include "Shot.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+class TrainingViewSmoke : public test::GameFixture {
+protected:
+    // On the build's program folder, so the coach's pictures are there.
+    Game shipped{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
+    void SetUp() override {
+        window = std::make_unique<gui::MainWindow>(shipped);
+        window->resize(1024, 740);
+        window->show();
+        window->act([&] {
+            Formstart& fs = shipped.Formstart();
+            fs.eschuss = 30, fs.eschnell = 40, fs.eGOAL = 25, fs.eclever = 35, fs.estandart = 20, fs.efit = 45;
+            fs.etotal = 195;
+            shipped.frmMDI().tlbMDI.Visible = true;
+            rnd.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+            Form1& f = shipped.Form1();
+            shipped.hide(fs);
+            shipped.show(f);
+            // The next week, opened as the week advance opens it, with 3 points to give.
+            f.punkte[7].Caption = "3";
+            f.bonus[0].Caption = "0";
+            f.train.Caption = "3";
+            f.Label5[5].Caption = "3";
+            for (UpDown& u : f.UpDown1) u.Enabled = true;
+            f.Command1.Enabled = true;
+            f.Picture1.Visible = false;
+            f.nTb.Visible = false;
+            for (Label& l : f.nT) l.Visible = false;
+            f.Label4.Caption = CoachComment::Waiting;
+        });
+    }
+    QWidget* screen() { return window->viewOf(shipped.find<Form1>()); }
+    template <class W> W* child(const QString& name) { return screen()->findChild<W*>(name); }
+    void shot(const char* name) { test::saveShot(*window, name); }
+    std::unique_ptr<gui::MainWindow> window;
+};
+
+TEST_F(TrainingViewSmoke, CountersAndTheStartButtonReachTheRecord) {
+    QWidget* v = screen();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_TRUE(window->centralArea()->rect().contains(v->geometry()));
+    EXPECT_EQ(child<QLabel>("Label3_6")->text(), "195");
+    EXPECT_TRUE(child<QRadioButton>("schalb_0")->isChecked());
+
+    auto* up = child<QPushButton>("UpDown1_up_1");
+    ASSERT_NE(up, nullptr);
+    up->click();
+    up->click();
+    child<QPushButton>("UpDown1_up_3")->click();
+    EXPECT_EQ(shipped.Form1().tschnell, 2);
+    EXPECT_EQ(child<QLabel>("Label5_1")->text(), "2");
+    EXPECT_EQ(child<QLabel>("Label5_5")->text(), "0");
+    // Every point given: no counter can rise, each can still fall.
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("UpDown1_up_0")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("UpDown1_down_1")->isEnabled());
+
+    child<QRadioButton>("schalb_1")->click();
+    EXPECT_TRUE(shipped.Form1().schalb[1].Value);
+    EXPECT_FALSE(child<QRadioButton>("schalb_0")->isChecked());
+
+    EXPECT_FALSE(child<QLabel>("nT_1")->isVisible());
+    EXPECT_FALSE(child<QLabel>("Picture1")->isVisible());
+    shot("form1_open");
+
+    auto* start = child<QPushButton>("Command1");
+    EXPECT_EQ(start->text(), "Start the training week");
+    rnd.push({0.99, 0.99, 0.99, 0.99, 0.99, 0.5}); // +2 speed, +1 cleverness, fitness +2
+    start->click();
+    EXPECT_FALSE(shipped.Form1().Command1.Enabled);
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(child<QLabel>("nT_1")->text(), "42");
+    EXPECT_TRUE(child<QLabel>("nT_1")->isVisible());
+    EXPECT_EQ(child<QLabel>("Label4")->text(), "Good training, go on like this!");
+    EXPECT_TRUE(child<QLabel>("Picture1")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("UpDown1_down_1")->isEnabled());
+    shot("form1_trained");
+}
