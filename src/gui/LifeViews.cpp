@@ -1,9 +1,444 @@
 // Views of the private, career-score and public-relations screens.
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include "gui/MainWindow.h"
+#include "gui/ViewStyle.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "life/Form7.h"
 
 namespace ks::gui {
 
-void registerLifeViews(MainWindow&) {}
+namespace {
+
+// The three screens' own styles on top of the shared card look.
+const char* kLifeStyle = R"(
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="slot"] { background: #e3efe6; border: 1px dashed #a8dadc; border-radius: 8px; }
+QFrame#rule { background: #a8dadc; border: none; }
+QLabel[role="section"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
+QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
+QLabel[role="money"] { color: #222222; font-size: 11pt; font-weight: bold; }
+QLabel[role="fortune"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
+QLabel[role="big"] { color: #1d3557; font-size: 28pt; font-weight: bold; }
+QLabel[role="rank"] { color: #1d3557; background: #e9c46a; border-radius: 8px; padding: 4px 10px;
+                      font-size: 13pt; font-weight: bold; }
+QLabel[role="warning"] { color: #e63946; font-size: 11pt; font-weight: bold; }
+QLabel[role="reply"] { color: #1d3557; font-size: 13pt; background: #f1faee; border-left: 5px solid #e9c46a;
+                       border-radius: 6px; padding: 12px 14px; }
+QLabel[role="note"] { color: #457b9d; font-size: 9pt; font-style: italic; }
+QLabel[role="place"] { color: #457b9d; font-size: 10pt; font-weight: bold; }
+QLabel[role="best"] { color: #1d3557; font-size: 10pt; font-weight: bold; }
+QCheckBox { color: #222222; font-size: 10pt; spacing: 6px; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; border-radius: 4px; background: #ffffff; }
+QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
+QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border: 1px solid #457b9d; padding: 6px 6px;
+                          font-size: 9pt; text-align: left; }
+QPushButton[role="buy"]:hover { background: #a8dadc; }
+QPushButton[role="buy"]:disabled { background: #e3efe6; color: #8aa0b8; border-color: #c9d8d0; }
+QPushButton[role="casino"] { background: #e63946; }
+QPushButton[role="casino"]:hover { background: #f0606b; }
+QPushButton[role="action"] { text-align: left; padding: 8px 14px; min-height: 20px; }
+)";
+
+// The cards fit the central area of a 1024 x 768 desktop below menu, toolbar and panel.
+constexpr int kWidth = 980;
+
+// Helpers shared by the three views; each builds widgets bound to one record.
+class LifeView : public ScreenView {
+protected:
+    LifeView(MainWindow& m, Screen& s, QWidget* parent) : ScreenView(m, s, parent) {
+        styleCard(this);
+        setStyleSheet(styleSheet() + kLifeStyle);
+    }
+    QLabel* bound(const QString& name, const char* role, const Label& l) {
+        QLabel* w = makeLabel(this, role);
+        w->setObjectName(name);
+        binds.label(w, ref(l));
+        return w;
+    }
+    QPushButton* button(const QString& name, const Button& b, const char* role = nullptr) {
+        auto* w = new QPushButton(this);
+        w->setObjectName(name);
+        if (role) w->setProperty("role", role);
+        // The screens' buttons get their handlers with the purchases, the
+        // casino, the depot, the interviews and the high-score update.
+        binds.button(w, ref(b), [] {});
+        return w;
+    }
+    // A check box whose clicks set the record's Value, so a change runs what
+    // the record ties to it, as a click of the player does.
+    QCheckBox* check(const QString& name, CheckBox& c) {
+        auto* w = new QCheckBox(this);
+        w->setObjectName(name);
+        connect(w, &QCheckBox::clicked, this, [this, p = &c](bool on) { mw.act([p, on] { p->Value = on ? 1 : 0; }); });
+        binds.custom([w, p = &c] {
+            QString t = QString::fromStdString(p->Caption);
+            if (w->text() != t) w->setText(t);
+            if (w->isChecked() != (p->Value == 1)) w->setChecked(p->Value == 1);
+            w->setVisible(p->Visible);
+            w->setEnabled(p->Enabled);
+        });
+        return w;
+    }
+    QFrame* panel(QBoxLayout*& inner, int spacing = 6) {
+        auto* f = new QFrame(this);
+        f->setProperty("role", "panel");
+        inner = new QVBoxLayout(f);
+        inner->setContentsMargins(14, 10, 14, 12);
+        inner->setSpacing(spacing);
+        return f;
+    }
+    QFrame* rule() {
+        auto* r = new QFrame(this);
+        r->setObjectName("rule");
+        r->setFixedHeight(2);
+        return r;
+    }
+    static QString idx(const char* base, size_t i) { return QString("%1_%2").arg(base).arg(i); }
+};
+
+// ---- private and finance ---------------------------------------------------------
+
+class Form5View : public LifeView {
+public:
+    Form5View(MainWindow& m, Form5& s, QWidget* parent) : LifeView(m, s, parent) {
+        setFixedSize(kWidth, 480);
+        auto* root = new QHBoxLayout(this);
+        root->setContentsMargins(14, 14, 14, 14);
+        root->setSpacing(10);
+
+        // Money: the four lines, the shares, the two choices and the money buttons.
+        QBoxLayout* money = nullptr;
+        QFrame* moneyPanel = panel(money);
+        moneyPanel->setFixedWidth(274);
+        root->addWidget(moneyPanel, 0);
+        money->addWidget(bound("Label1_0", "section", s.Label1[0]));
+        money->addWidget(rule());
+        // One row per line, so a long amount takes room from its own heading only.
+        auto line = [&](QLabel* head, QLabel* value) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(8);
+            row->addWidget(head);
+            row->addStretch(1);
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            row->addWidget(value);
+            row->addWidget(unit(s));
+            money->addLayout(row);
+        };
+        for (size_t h : {2, 3, 4, 5}) {
+            bool fortune = h == 5;
+            line(bound(idx("Label1", h), fortune ? "heading" : "text", s.Label1[h]),
+                 bound(idx("Label1", h + 4), fortune ? "fortune" : "money", s.Label1[h + 4]));
+        }
+        line(bound("Label1_23", "text", s.Label1[23]), bound("vakt", "money", s.vakt));
+        money->addSpacing(4);
+        money->addWidget(rule());
+        auto* coachHead = bound("Label1_17", "text", s.Label1[17]);
+        coachHead->setWordWrap(true);
+        coachHead->setFixedWidth(230);
+        money->addWidget(coachHead);
+        auto* coach = new QHBoxLayout;
+        coach->addWidget(check("Check1", s.Check1));
+        coach->addStretch(1);
+        coach->addWidget(bound("Label1_18", "money", s.Label1[18]));
+        coach->addWidget(unit(s));
+        money->addLayout(coach);
+        money->addWidget(check("Check2", s.Check2));
+        money->addStretch(1);
+        auto* deals = new QHBoxLayout;
+        deals->addWidget(button("Command2", s.Command2));
+        deals->addWidget(button("Command3", s.Command3));
+        money->addLayout(deals);
+        money->addWidget(button("Command1_0", s.Command1[0], "casino"));
+
+        // Private life: family, age, cards and fitness status.
+        QBoxLayout* life = nullptr;
+        QFrame* lifePanel = panel(life, 5);
+        lifePanel->setFixedWidth(246);
+        root->addWidget(lifePanel, 0);
+        life->addWidget(bound("Label1_1", "section", s.Label1[1]));
+        life->addWidget(rule());
+        auto* wife = new QHBoxLayout;
+        wife->setSpacing(10);
+        wife->addWidget(slot(s.Picture1[2], "Picture1_2", QSize(72, 72)));
+        auto* who = new QVBoxLayout;
+        who->setSpacing(2);
+        who->addWidget(bound("Label1_11", "caption", s.Label1[11]));
+        auto* name = bound("Label1_16", "value", s.Label1[16]);
+        name->setWordWrap(true);
+        who->addWidget(name);
+        auto* mood = new QHBoxLayout;
+        mood->addWidget(bound("zufsdfsd_1", "text", s.zufsdfsd[1]));
+        mood->addWidget(bound("zuf", "value", s.zuf));
+        mood->addStretch(1);
+        who->addLayout(mood);
+        wife->addLayout(who, 1);
+        life->addLayout(wife);
+        auto* kids = new QHBoxLayout;
+        kids->setSpacing(10);
+        kids->addWidget(slot(s.Picture1[3], "Picture1_3", QSize(72, 72)));
+        auto* kidsText = new QHBoxLayout;
+        kidsText->addWidget(bound("Label1_14", "text", s.Label1[14]));
+        kidsText->addWidget(bound("Label1_15", "value", s.Label1[15]));
+        kidsText->addStretch(1);
+        kids->addLayout(kidsText, 1);
+        life->addLayout(kids);
+        life->addWidget(rule());
+        auto* facts = new QGridLayout;
+        facts->setHorizontalSpacing(10);
+        facts->setVerticalSpacing(6);
+        facts->addWidget(makeLabel(this, "text", "Age"), 0, 0);
+        auto* age = new QHBoxLayout;
+        age->setSpacing(5);
+        age->addWidget(bound("Label1_12", "value", s.Label1[12]));
+        age->addWidget(bound("Label1_13", "text", s.Label1[13]));
+        age->addStretch(1);
+        facts->addLayout(age, 0, 1);
+        facts->addWidget(bound("Label1_19", "text", s.Label1[19]), 1, 0);
+        facts->addWidget(bound("karten", "value", s.karten), 1, 1);
+        facts->addWidget(bound("Label1_20", "text", s.Label1[20]), 2, 0);
+        facts->addWidget(bound("injured_0", "value", s.injured[0]), 2, 1);
+        facts->addWidget(makeLabel(this, "text", "Matches out"), 3, 0);
+        facts->addWidget(bound("injured_1", "value", s.injured[1]), 3, 1);
+        facts->setColumnStretch(1, 1);
+        life->addLayout(facts);
+        life->addStretch(1);
+
+        // What money can buy: what is owned, and the ten purchases.
+        QBoxLayout* shop = nullptr;
+        root->addWidget(panel(shop), 1);
+        shop->addWidget(makeLabel(this, "section", "Property"));
+        shop->addWidget(rule());
+        auto* owned = new QGridLayout;
+        owned->setHorizontalSpacing(8);
+        owned->setVerticalSpacing(2);
+        struct Slot {
+            Picture* pic;
+            const char* name;
+            const char* caption;
+        } boxes[] = {
+            {&s.Picture1[1], "Picture1_1", "Home"},     {&s.Picture1[0], "Picture1_0", "Car"},
+            {&s.Picture1[4], "Picture1_4", "Airplane"}, {&s.Picture2[0], "Picture2_0", "Jewelry"},
+            {&s.Picture2[1], "Picture2_1", "Watch"},
+        };
+        int c = 0;
+        for (const Slot& sl : boxes) {
+            owned->addWidget(slot(*sl.pic, sl.name, QSize(60, 48)), 0, c, Qt::AlignCenter);
+            auto* cap = makeLabel(this, "caption", sl.caption);
+            cap->setAlignment(Qt::AlignCenter);
+            owned->addWidget(cap, 1, c++);
+        }
+        shop->addLayout(owned);
+        shop->addSpacing(6);
+        auto* buy = new QGridLayout;
+        buy->setHorizontalSpacing(8);
+        buy->setVerticalSpacing(6);
+        for (size_t i = 1; i <= 10; ++i) {
+            int k = static_cast<int>(i) - 1;
+            buy->addWidget(button(idx("Command1", i), s.Command1[i], "buy"), k % 5, k / 5);
+        }
+        shop->addLayout(buy);
+        shop->addStretch(1);
+    }
+
+private:
+    // Every money line is in euros: the record's one unit caption shown beside each.
+    QLabel* unit(Form5& s) { return bound("", "caption", s.Label1[10]); }
+    // A picture box on a light tile, so an empty box still reads as a place for something.
+    QFrame* slot(const Picture& p, const char* name, QSize size) {
+        auto* tile = new QFrame(this);
+        tile->setProperty("role", "slot");
+        auto* lay = new QVBoxLayout(tile);
+        lay->setContentsMargins(4, 4, 4, 4);
+        auto* pic = new QLabel(tile);
+        pic->setObjectName(name);
+        binds.picture(pic, ref(p), size);
+        lay->addWidget(pic);
+        tile->setFixedSize(size + QSize(8, 8));
+        return tile;
+    }
+};
+
+// ---- career score ------------------------------------------------------------------
+
+class Form6View : public LifeView {
+public:
+    Form6View(MainWindow& m, Form6& s, QWidget* parent) : LifeView(m, s, parent) {
+        setFixedSize(kWidth, 480);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(18, 14, 18, 12);
+        outer->setSpacing(8);
+        auto* root = new QHBoxLayout;
+        root->setSpacing(14);
+        outer->addLayout(root, 1);
+
+        // The score and its private and sporting parts.
+        QBoxLayout* parts = nullptr;
+        root->addWidget(panel(parts, 4), 0);
+        parts->addWidget(bound("Label1_0", "heading", s.Label1[0]));
+        parts->addWidget(bound("score", "big", s.score));
+        parts->addWidget(rule());
+        parts->addWidget(bound("Label1_1", "heading", s.Label1[1]));
+        parts->addLayout(rows({{2, &s.scfr, "scfr"}, {3, &s.scki, "scki"}, {4, &s.scve, "scve"}}, s));
+        parts->addSpacing(6);
+        parts->addWidget(bound("Label1_5", "heading", s.Label1[5]));
+        parts->addLayout(rows({{6, &s.scbu[0], "scbu_0"},
+                               {8, &s.scbu[1], "scbu_1"},
+                               {9, &s.scbu[2], "scbu_2"},
+                               {7, &s.scbu[3], "scbu_3"}},
+                              s));
+        parts->addStretch(1);
+
+        // The honours, the rank they add up to and the clubs of the career.
+        QBoxLayout* honours = nullptr;
+        root->addWidget(panel(honours, 4), 1);
+        honours->addWidget(bound("Label1_10", "heading", s.Label1[10]));
+        auto* titles = new QGridLayout;
+        titles->setHorizontalSpacing(14);
+        titles->setVerticalSpacing(6);
+        titles->addWidget(makeLabel(this, "caption", "won"), 0, 1, Qt::AlignRight);
+        titles->addWidget(makeLabel(this, "caption", "points"), 0, 2, Qt::AlignRight);
+        struct Honour {
+            size_t head;
+            std::array<Label, 2>* pair;
+            const char* name;
+        } list[] = {
+            {12, &s.wm, "wm"},     {13, &s.euro, "euro"}, {16, &s.champ, "champ"}, {15, &s.uefa, "uefa"},
+            {11, &s.meis, "meis"}, {14, &s.pok, "pok"},   {17, &s.konig, "konig"}, {18, &s.fuja, "fuja"},
+        };
+        int r = 1;
+        for (const Honour& h : list) {
+            titles->addWidget(bound(idx("Label1", h.head), "text", s.Label1[h.head]), r, 0);
+            for (size_t k : {size_t{1}, size_t{0}}) {
+                auto* v = bound(idx(h.name, k), "value", (*h.pair)[k]);
+                v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                titles->addWidget(v, r, k == 1 ? 1 : 2);
+            }
+            ++r;
+        }
+        titles->setColumnStretch(0, 1);
+        honours->addLayout(titles);
+        honours->addWidget(rule());
+        // The rank title gets a line of its own: the highest one is long.
+        honours->addWidget(bound("Label1_19", "heading", s.Label1[19]));
+        honours->addWidget(bound("Label1_20", "rank", s.Label1[20]), 0, Qt::AlignLeft);
+        honours->addSpacing(4);
+        honours->addWidget(bound("Label1_22", "heading", s.Label1[22]));
+        auto* teams = bound("staver", "text", s.staver);
+        teams->setWordWrap(true);
+        teams->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        honours->addWidget(teams, 1);
+
+        // The best of all times.
+        QBoxLayout* best = nullptr;
+        root->addWidget(panel(best, 3), 0);
+        best->addWidget(bound("Label1_21", "heading", s.Label1[21]));
+        best->addWidget(rule());
+        auto* table = new QGridLayout;
+        table->setHorizontalSpacing(10);
+        table->setVerticalSpacing(9);
+        for (size_t k = 0; k < 10; ++k) {
+            int row = static_cast<int>(k);
+            auto* place = makeLabel(this, "place", QString("%1.").arg(k + 1));
+            place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->addWidget(place, row, 0);
+            const char* role = k == 0 ? "best" : "text";
+            auto* name = bound(idx("label2", 2 * k), role, s.label2[2 * k]);
+            // Names are up to forty characters; a long one is cut rather than
+            // pushing the other panels aside.
+            name->setMinimumWidth(170);
+            name->setMaximumWidth(210);
+            table->addWidget(name, row, 1);
+            auto* pts = bound(idx("label2", 2 * k + 1), k == 0 ? "best" : "value", s.label2[2 * k + 1]);
+            pts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            pts->setMinimumWidth(50);
+            table->addWidget(pts, row, 2);
+        }
+        best->addLayout(table);
+        best->addStretch(1);
+        best->addWidget(button("Command1", s.Command1));
+
+        auto* end = bound("endb", "warning", s.endb);
+        end->setAlignment(Qt::AlignCenter);
+        end->setWordWrap(true);
+        outer->addWidget(end);
+    }
+
+private:
+    struct Part {
+        size_t head;
+        const Label* value;
+        const char* name;
+    };
+    QGridLayout* rows(std::initializer_list<Part> list, Form6& s) {
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(18);
+        g->setVerticalSpacing(6);
+        int r = 0;
+        for (const Part& p : list) {
+            g->addWidget(bound(idx("Label1", p.head), "text", s.Label1[p.head]), r, 0);
+            auto* v = bound(p.name, "value", *p.value);
+            v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->addWidget(v, r++, 1);
+        }
+        g->setColumnStretch(0, 1);
+        return g;
+    }
+};
+
+// ---- public relations --------------------------------------------------------------
+
+class Form7View : public LifeView {
+public:
+    Form7View(MainWindow& m, Form7& s, QWidget* parent) : LifeView(m, s, parent) {
+        setFixedSize(820, 450);
+        auto* root = new QHBoxLayout(this);
+        root->setContentsMargins(18, 16, 18, 16);
+        root->setSpacing(14);
+
+        QBoxLayout* actions = nullptr;
+        root->addWidget(panel(actions, 8), 0);
+        actions->addWidget(makeLabel(this, "section", "Public relation"));
+        actions->addWidget(rule());
+        actions->addWidget(makeLabel(this, "caption", "National team"));
+        actions->addWidget(button("Command1_0", s.Command1[0], "action"));
+        actions->addSpacing(4);
+        actions->addWidget(makeLabel(this, "caption", "Interviews"));
+        for (size_t i = 1; i <= 4; ++i) actions->addWidget(button(idx("Command1", i), s.Command1[i], "action"));
+        actions->addSpacing(4);
+        actions->addWidget(makeLabel(this, "caption", "Television"));
+        actions->addWidget(button("Command1_5", s.Command1[5], "action"));
+        actions->addStretch(1);
+        auto* rule2 = bound("Label2", "note", s.Label2);
+        rule2->setWordWrap(true);
+        actions->addWidget(rule2);
+        for (QPushButton* b : findChildren<QPushButton*>()) b->setMinimumWidth(320);
+
+        QBoxLayout* answer = nullptr;
+        root->addWidget(panel(answer), 1);
+        answer->addWidget(makeLabel(this, "section", "What the world says"));
+        answer->addWidget(rule());
+        auto* reply = bound("Label1", "reply", s.Label1);
+        reply->setWordWrap(true);
+        reply->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        answer->addWidget(reply);
+        answer->addStretch(1);
+    }
+};
+
+} // namespace
+
+void registerLifeViews(MainWindow& mw) {
+    mw.registerView<Form5, Form5View>();
+    mw.registerView<Form6, Form6View>();
+    mw.registerView<Form7, Form7View>();
+}
 
 } // namespace ks::gui

@@ -1,7 +1,74 @@
 #include "life/Form6.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/LineFile.h"
+
 namespace ks {
 
 ks::Form6& Game::Form6() { return get<ks::Form6>(); }
+
+std::string RankTitle(double score) {
+    struct Band {
+        double below;
+        const char* title;
+    };
+    static const Band ladder[] = {
+        {50, "dishwasher"},          {100, "funny player"},        {150, "Wood foot"},
+        {220, "Iron foot"},          {300, "Amateur"},             {400, "Nine days' wonder"},
+        {500, "Average professional"}, {600, "Key player"},        {700, "Regional star"},
+        {800, "International class"}, {900, "World class"},
+    };
+    if (std::isnan(score)) return ladder[0].title;
+    for (const Band& b : ladder)
+        if (score < b.below) return b.title;
+    // The game's ladder ends "below 999" / "above 999" and so leaves exactly
+    // 999 without a title, keeping whatever title stood before; it counts as
+    // a Superstar here.
+    if (score <= 999) return "Superstar";
+    return "One of the greatest of all times";
+}
+
+Form6::Form6(Game& g) : Screen(g, "Form6", true) {
+    for (Label* l : {&score, &scfr, &scki, &scve}) l->Caption = "0";
+    for (auto& l : scbu) l.Caption = "0";
+    for (auto* pair : {&wm, &euro, &champ, &uefa, &meis, &pok, &konig, &fuja})
+        for (auto& l : *pair) l.Caption = "0";
+
+    static const char* const heads[23] = {
+        "Current Score", "Private", "Wife", "Children", "Fortune", "Sporting", "National League goals",
+        "National team goals", "Cup goals", "International goals", "Title", "League champion", "World's champion",
+        "European champion", "Cup-winner", "UEFA cup", "Champions League", "Top scorer", "Player of the year",
+        "judgment:", "dishwasher", "The best of all times", "Your teams:",
+    };
+    for (size_t i = 0; i < Label1.size(); ++i) Label1[i].Caption = heads[i];
+
+    for (size_t i = 0; i < label2.size(); ++i) label2[i].Caption = i % 2 ? "0" : "";
+    label2[20].Visible = false;
+    label2[21].Visible = false;
+
+    Command1.Caption = "Highscore update";
+}
+
+void Form6::Form_Load() {
+    highscorePath = game.pathOf("score.high");
+    // The program ships the table; a missing file, or one cut short, gives
+    // empty rows where lines are missing rather than stopping the game, and a
+    // score that is not a number counts 0, so the table stays one of numbers.
+    if (auto lines = readLines(highscorePath)) {
+        size_t n = std::min(lines->size(), size_t{20});
+        for (size_t i = 0; i < n; ++i)
+            label2[i].Caption = i % 2 ? str(val((*lines)[i])) : (*lines)[i];
+    }
+    totalscore();
+}
+
+void Form6::totalscore() { Label1[20].Caption = RankTitle(score.Caption.num()); }
+
+double Form6::rowScore(int k) const {
+    if (k < 0 || k > 10) return 0;
+    return label2[static_cast<size_t>(2 * k + 1)].Caption.num();
+}
 
 } // namespace ks

@@ -1,0 +1,116 @@
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "gui/MainWindow.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "life/Form7.h"
+#include "shell/Formstart.h"
+#include "shell/Navigation.h"
+#include "shell/frmMDI.h"
+#include "Shot.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+class LifeViews : public test::GameFixture {
+protected:
+    void SetUp() override {
+        // The pictures come from the program's folder; this one is a temporary copy.
+        std::filesystem::copy(std::string(KS_PROGRAM_DIR) + "/assets", folder.file("assets"),
+                              std::filesystem::copy_options::recursive);
+        std::string table;
+        for (int k = 1; k <= 10; ++k) table += "Legend " + std::to_string(k) + "\r\n" + std::to_string(1100 - 100 * k) + "\r\n";
+        folder.write("score.high", table);
+        window = std::make_unique<gui::MainWindow>(game);
+        window->resize(1024, 740);
+        window->show();
+        window->act([&] {
+            game.frmMDI().tlbMDI.Visible = true;
+            game.hide(game.Formstart());
+        });
+    }
+    QWidget* view(const Screen& s) { return window->viewOf(&s); }
+    QString text(const Screen& s, const char* name) {
+        auto* l = view(s)->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<no %1>").arg(name);
+    }
+    void shot(const char* name) { test::saveShot(*window, name); }
+    bool fits(const Screen& s) { return window->centralArea()->rect().contains(view(s)->geometry()); }
+    std::unique_ptr<gui::MainWindow> window;
+};
+
+TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
+    window->act([&] {
+        Form5& f = game.Form5();
+        f.Label1[11].Caption = "married to";
+        f.Label1[16].Caption = "Sandra Superstar";
+        f.Label1[12].Caption = "24";
+        f.Label1[15].Caption = "1";
+        f.Label1[9].Caption = "1265000";
+        f.Picture1[3].number = PrivatePicture::Child;
+        f.Picture1[0].number = PrivatePicture::SportsCar;
+        f.Picture1[1].number = PrivatePicture::Villa;
+        f.Command1[3].Enabled = false;
+        f.injured[0].Caption = "injured";
+        f.injured[1].Caption = "3";
+        int16_t happy = 5;
+        f.frau(happy);
+        ScreenSwitch(game, f);
+    });
+    const Form5& f5 = game.Form5();
+    ASSERT_NE(view(f5), nullptr);
+    EXPECT_TRUE(view(f5)->isVisible());
+    EXPECT_EQ(text(f5, "Label1_9"), "1265000");
+    EXPECT_EQ(text(f5, "Label1_16"), "Sandra Superstar");
+    EXPECT_EQ(text(f5, "zuf"), "happy");
+    EXPECT_EQ(text(f5, "injured_0"), "injured");
+    EXPECT_FALSE(view(f5)->findChild<QPushButton*>("Command1_3")->isEnabled());
+    EXPECT_FALSE(view(f5)->findChild<QLabel*>("Picture1_2")->pixmap().isNull());
+    EXPECT_TRUE(fits(f5));
+    shot("form5");
+
+    // A click on the coach box reaches the record and its handler.
+    view(f5)->findChild<QCheckBox*>("Check1")->click();
+    EXPECT_EQ(game.Form5().fit, 1);
+    EXPECT_EQ(text(f5, "Label1_18"), "-700");
+
+    window->act([&] {
+        Form6& f = game.Form6();
+        f.score.Caption = "415";
+        f.totalscore();
+        f.staver.Caption = "* FC Brenzbach 04 * SV Eichwalde * ";
+        f.meis[0].Caption = "60";
+        f.meis[1].Caption = "2";
+        f.endb.Caption = "Game over - you end your career in the second league.";
+        ScreenSwitch(game, f);
+    });
+    const Form6& f6 = game.Form6();
+    EXPECT_FALSE(view(f5)->isVisible());
+    EXPECT_EQ(text(f6, "Label1_20"), "Average professional");
+    EXPECT_EQ(text(f6, "scve"), "126");
+    EXPECT_EQ(text(f6, "label2_0"), "Legend 1");
+    EXPECT_EQ(text(f6, "label2_19"), "100");
+    EXPECT_EQ(text(f6, "meis_1"), "2");
+    EXPECT_TRUE(text(f6, "endb").startsWith("Game over"));
+    EXPECT_TRUE(fits(f6));
+    shot("form6");
+
+    window->act([&] {
+        Form7& f = game.Form7();
+        f.Command1[2].Enabled = false;
+        f.Label1.Caption = " The coach doesn't like crawlers. Your popularity with the coach sinks, but increases with the press.";
+        ScreenSwitch(game, f);
+    });
+    const Form7& f7 = game.Form7();
+    EXPECT_EQ(view(f7)->findChild<QPushButton*>("Command1_5")->text(), "TV appearance");
+    EXPECT_FALSE(view(f7)->findChild<QPushButton*>("Command1_2")->isEnabled());
+    EXPECT_TRUE(text(f7, "Label1").contains("crawlers"));
+    EXPECT_TRUE(fits(f7));
+    shot("form7");
+}

@@ -1,0 +1,150 @@
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "chance/erg.h"
+#include "gui/MainWindow.h"
+#include "season/national.h"
+#include "season/saison.h"
+#include "shell/Navigation.h"
+#include "shell/frmMDI.h"
+#include "state/Form4.h"
+#include "Shot.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+class SeasonViews : public test::GameFixture {
+protected:
+    // The program's folder, for the pictures; nothing here writes to it.
+    Game shipped{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
+    void SetUp() override {
+        window = std::make_unique<gui::MainWindow>(shipped);
+        window->resize(1024, 740);
+        window->show();
+        window->act([&] { shipped.frmMDI().tlbMDI.Visible = true; });
+    }
+    QWidget* viewOf(const Screen& s) { return window->viewOf(&s); }
+    static QString text(QWidget* v, const char* name) {
+        auto* l = v->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<no %1>").arg(name);
+    }
+    // Each card lies inside the central area.
+    void check(QWidget* v, const char* shot) {
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(v->isVisible());
+        QRect area = window->centralArea()->rect();
+        EXPECT_TRUE(area.contains(v->geometry())) << shot << " " << area.width() << "x" << area.height();
+        test::saveShot(*window, shot);
+    }
+    std::unique_ptr<gui::MainWindow> window;
+};
+
+TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
+    window->act([&] {
+        national& n = shipped.national();
+        n.nation.Caption = "Netherlands";
+        n.Picture1.number = 7;
+        n.team.Caption = "in the extended team";
+        n.wmem.Caption = "World Cup Qualification";
+        n.punktena.Caption = "7";
+        n.freund.Caption = "Qualifying match";
+        n.nagegner[0].Caption = "Portugal";
+        n.nagegner[1].Caption = "81";
+        n.tel.Caption = "The national coach accepts the advice of your coach and keeps an eye on you.";
+        n.Command1[2].Enabled = false;
+        shipped.Form4().nabo.Caption = "7";
+        CoachViewLadder(shipped);
+        ScreenSwitch(shipped, n);
+    });
+    QWidget* v = viewOf(shipped.national());
+    check(v, "national");
+    EXPECT_EQ(text(v, "nation"), "Netherlands");
+    EXPECT_EQ(text(v, "team"), "in the extended team");
+    EXPECT_EQ(text(v, "butrainer"), "The coach likes the way you play football.");
+    EXPECT_EQ(text(v, "nagegner_1"), "81");
+    EXPECT_FALSE(v->findChild<QLabel*>("Picture1")->pixmap().isNull());
+    EXPECT_FALSE(v->findChild<QLabel*>("Picture2")->pixmap().isNull());
+    for (int i = 0; i < 3; ++i) {
+        auto* b = v->findChild<QPushButton*>(QString("Command1_%1").arg(i));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->isEnabled(), i != 2) << i;
+    }
+
+    // The winter break as the screen starts: no final table, no offer.
+    window->act([&] { ShowAtCorner(shipped, shipped.saison()); });
+    v = viewOf(shipped.saison());
+    check(v, "saison_winter");
+    for (const char* hidden : {"Shape1_0", "Shape1_1"}) EXPECT_FALSE(v->findChild<QFrame*>(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(v->findChild<QPushButton*>("wechsel")->isVisible());
+    EXPECT_TRUE(v->findChild<QRadioButton*>("Option1_1")->isChecked());
+
+    // The season end with an offer and the final table.
+    window->act([&] {
+        saison& s = shipped.saison();
+        s.Label2[4].Caption = "End of season";
+        s.ueber.Caption = "FC Brenzbach 04 is champion!";
+        s.we[0].Caption = "Olympique Lavaux wants to sign you.";
+        s.we[1].Caption = "Olympique Lavaux";
+        s.we[2].Caption = "78";
+        s.wechsel.Visible = true;
+        for (auto& f : s.Image1) f.Visible = true;
+        s.Command1.Caption = "Starting the new season.";
+        for (int i = 0; i < 18; ++i) {
+            s.tabver.AddItem("Club " + std::to_string(i + 1));
+            s.punkteso.AddItem(std::to_string(70 - 3 * i));
+        }
+        for (int i = 0; i < 5; ++i) {
+            s.List1[3].AddItem("Scorer " + std::to_string(i + 1));
+            s.List1[2].AddItem(std::to_string(25 - i));
+        }
+        for (ListBox* l : {&s.tabver, &s.punkteso, &s.List1[2], &s.List1[3]}) l->Visible = true;
+        for (Label* l : {&s.Label1[1], &s.Torl[0]}) l->Visible = true;
+        for (auto& f : s.Shape1) f.Visible = true;
+        ShowAtCorner(shipped, s);
+    });
+    v = viewOf(shipped.saison());
+    check(v, "saison");
+    EXPECT_EQ(text(v, "Label2_4"), "End of season");
+    auto* table = v->findChild<QTableWidget*>("tabver");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->rowCount(), 18);
+    EXPECT_EQ(table->item(17, 0)->text(), "Club 18");
+    auto* flag = v->findChild<QToolButton*>("Image1_5");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_EQ(flag->toolTip(), "in die Niederlande wechseln");
+    EXPECT_TRUE(v->findChild<QPushButton*>("wechsel")->isVisible());
+
+    // A week with a marriage offer in the paper.
+    window->act([&] {
+        shipped.frmMDI().Label10.Caption = "FC Brenzbach 04";
+        erg& e = shipped.erg();
+        e.Label2[0].Caption = "World Football";
+        e.ueber.Caption = "Netherlands - Portugal 2:1";
+        e.spaz.Caption = "Jan Petersen played from the start and is third in the scorer list.";
+        e.frau.Caption = "Susi Sonnenschein";
+        e.priv.Caption = "would like to marry you !";
+        e.sportl.Caption = "Your teammates likes you, that helps you perform in training. (Training Bonus +1)";
+        e.Command1.Visible = true;
+        ScreenSwitch(shipped, e);
+    });
+    v = viewOf(shipped.erg());
+    check(v, "erg");
+    EXPECT_FALSE(viewOf(shipped.national())->isVisible()); // the paper replaces the national screen
+    EXPECT_EQ(text(v, "Label2_0"), "World Football");
+    EXPECT_EQ(text(v, "frau"), "Susi Sonnenschein");
+    EXPECT_EQ(text(v, "fin"), "no news");
+    auto* marry = v->findChild<QPushButton*>("Command1");
+    ASSERT_NE(marry, nullptr);
+    EXPECT_TRUE(marry->isVisible());
+    EXPECT_EQ(marry->text(), "get married");
+}
