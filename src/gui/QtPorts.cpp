@@ -70,8 +70,9 @@ std::optional<std::string> QtUi::saveFile(const std::string& title, const std::s
 }
 
 void QtUi::endProgram() {
-    // Ends at once: no closing step runs and nothing is saved.
-    QApplication::exit(0);
+    // Ends at once: no closing step runs and nothing is saved. Queued, so it
+    // also works before the event loop has started (a damaged data file at start).
+    QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
 }
 
 QtSound::QtSound() = default;

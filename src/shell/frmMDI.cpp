@@ -1,6 +1,11 @@
 #include "shell/frmMDI.h"
 
+#include "chance/erg.h"
+#include "life/Form5.h"
 #include "life/Tor.h"
+#include "state/Form3.h"
+#include "match/Form2.h"
+#include "shell/Toolbar.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "shell/sound.h"
@@ -174,8 +179,20 @@ void frmMDI::mnusz_Click() { showHelp(game, 9); }
 void frmMDI::mnuwinter_Click() { showHelp(game, 10); }
 
 void frmMDI::tlbMDI_ButtonClick(const std::string& key) {
-    // The keys get their screens as the career screens are built.
-    (void)key;
+    Game& g = game;
+    // Common to every click, whatever the key.
+    g.Form2().ausf = CInt(g.Form5().injured[1].Caption.num());
+    g.hide(g.Formstart());
+
+    if (key == "Spiel") return; // the match day opens from its own screen's rules
+    if (key == "Training") return toolbarTraining(g);
+    if (key == "Statistik") return toolbarStatistics(g);
+    if (key == "Privat") return toolbarPrivate(g);
+    if (key == "highscore") return toolbarHighscore(g);
+    if (key == "presse") return toolbarPress(g);
+    if (key == "Tabelle") return ScreenSwitch(g, g.Form3(), 27);
+    if (key == "National") return toolbarNational(g);
+    if (key == "Zeitung") return ScreenSwitch(g, g.erg(), 23);
 }
 
 } // namespace ks

@@ -20,13 +20,14 @@ TEST_F(GameTest, ScreensComeIntoBeingAtFirstUseMainWindowFirst) {
     EXPECT_FALSE(game.isLoaded<ks::start>());
     game.start();
     // The launcher opens the main window, whose load step opens the new-game
-    // screen, which plays its jingle through the sound player.
-    EXPECT_EQ(game.loadLog(), (std::vector<std::string>{"frmMDI", "Formstart", "sound", "start"}));
+    // screen, which plays its jingle and fills the league screens.
+    EXPECT_EQ(game.loadLog(),
+              (std::vector<std::string>{"frmMDI", "Formstart", "sound", "Form2", "Form4", "Form3", "start"}));
     EXPECT_FALSE(game.isLoaded<ks::Tor>());
     game.Tor();
     game.Tor();
     EXPECT_EQ(game.loadLog().back(), "Tor");
-    EXPECT_EQ(game.loadLog().size(), 5u);
+    EXPECT_EQ(game.loadLog().size(), 8u);
     // The launcher is in front of the new-game screen once shown.
     game.show(game.start());
     EXPECT_EQ(game.zOrder().back(), static_cast<Screen*>(game.find<ks::start>()));

@@ -26,6 +26,8 @@ std::string scorerFile(int lines) {
 
 class LeagueLoader : public test::GameFixture {
 protected:
+    // The loader runs once the new-game screen is open, as in the game.
+    void SetUp() override { game.Formstart(); }
     void files(const char* club, int records, const char* scorers, int lines) {
         folder.write(club, clubFile(records));
         folder.write(scorers, scorerFile(lines));
@@ -163,7 +165,7 @@ TEST_F(LeagueLoader, ShippedDataFilesServeEveryCountry) {
 TEST_F(LeagueLoader, StartValuesTheGameReliesOn) {
     EXPECT_EQ(f3().punkte.ListCount(), 18);
     EXPECT_EQ(f3().punkteso.List(17), "0");
-    EXPECT_EQ(f3().List1.List(5), ""); // reading past the end is empty, not an error
+    EXPECT_EQ(f3().List1.List(18), ""); // reading past the end is empty, not an error
     EXPECT_EQ(f3().Label1[4].Caption, "on break");
     EXPECT_EQ(f3().Label1[9].Caption, "home match");
     EXPECT_EQ(f3().wetin.Caption, "out");

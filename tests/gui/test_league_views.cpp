@@ -8,6 +8,7 @@
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "state/League.h"
+#include "Shot.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -15,13 +16,7 @@ using namespace ks;
 class LeagueViews : public test::GameFixture {
 protected:
     Game shipped{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
-    // Saves a picture of the window when KS_SHOT names a folder, for looking at it.
-    void shot(QWidget& w, const char* name) {
-        if (const char* dir = std::getenv("KS_SHOT")) {
-            QCoreApplication::processEvents(); // let the layouts settle first
-            w.grab().save(QString(dir) + "/" + name + ".png");
-        }
-    }
+    void shot(QWidget& w, const char* name) { test::saveShot(w, name); }
 };
 
 TEST_F(LeagueViews, RankingAndStatisticsShowALoadedLeague) {

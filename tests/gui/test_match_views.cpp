@@ -9,6 +9,7 @@
 #include "gui/MainWindow.h"
 #include "match/Form2.h"
 #include "shell/frmMDI.h"
+#include "Shot.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -68,7 +69,7 @@ TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
     QRect area = window->centralArea()->rect();
     EXPECT_TRUE(area.contains(v->geometry())) << area.width() << "x" << area.height();
 
-    if (const char* shot = std::getenv("KS_SHOT")) window->grab().save(shot);
+    test::saveShot(*window, "form2");
 }
 
 TEST_F(MatchViewSmoke, FreshBoardOffersOnlyTheWeekButton) {

@@ -27,4 +27,12 @@ void TempFolder::write(const std::string& name, const std::string& bytes) const 
     f << bytes;
 }
 
+GameFixture::GameFixture() {
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(KS_PROGRAM_DIR)) {
+        std::string n = e.path().filename().string();
+        if (n.rfind("fussball.", 0) == 0 || n.rfind("torj.", 0) == 0) fs::copy_file(e.path(), fs::path(folder.path()) / n);
+    }
+}
+
 } // namespace ks::test

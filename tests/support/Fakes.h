@@ -132,9 +132,11 @@ private:
     std::string path_;
 };
 
-// A Game on fakes in a fresh temporary program folder.
+// A Game on fakes in a fresh temporary program folder that holds the
+// shipped league data files (the new-game screen reads them when it opens).
 class GameFixture : public ::testing::Test {
 protected:
+    GameFixture();
     ScriptedRandom rnd;
     RecordingUi ui;
     FakeClock clock;

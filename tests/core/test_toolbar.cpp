@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "chance/erg.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "life/Form7.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "season/national.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "state/Form3.h"
+#include "state/Form4.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+class ToolbarKeys : public test::GameFixture {
+protected:
+    void SetUp() override {
+        // The training screen trains its first week when it opens: let it,
+        // with neutral draws, before the keys are tried.
+        rnd.script.assign(32, 0.5);
+        game.Form1();
+        rnd.script.clear();
+        snd.played.clear();
+    }
+    void click(const char* key) { game.frmMDI().tlbMDI_ButtonClick(key); }
+    Form1& f1() { return game.Form1(); }
+    void skills(std::array<int, 7> v) {
+        for (size_t i = 0; i < 7; ++i) f1().Label3[i].Caption = str(v[i]);
+    }
+    std::array<std::string, 7> skillTexts() {
+        std::array<std::string, 7> out;
+        for (size_t i = 0; i < 7; ++i) out[i] = f1().Label3[i].Caption;
+        return out;
+    }
+};
+
+TEST_F(ToolbarKeys, EveryClickCopiesTheMatchesOutAndHidesTheNewGameScreen) {
+    game.show(game.Formstart());
+    game.Form5().injured[1].Caption = "3";
+    click(""); // a placeholder: nothing but the common step
+    EXPECT_EQ(game.Form2().ausf, 3);
+    EXPECT_FALSE(game.Formstart().Visible);
+    EXPECT_TRUE(snd.played.empty());
+}
+
+TEST_F(ToolbarKeys, EachKeyShowsItsScreenWithItsSound) {
+    struct Case { const char* key; const char* screen; const char* sound; } cases[] = {
+        {"Statistik", "Form4", "24.wav"}, {"Privat", "Form5", nullptr},    {"highscore", "Form6", "20.wav"},
+        {"presse", "Form7", "19.wav"},    {"Tabelle", "Form3", "27.wav"}, {"National", "national", "national.wav"},
+        {"Zeitung", "erg", "23.wav"},
+    };
+    for (auto& c : cases) {
+        snd.played.clear();
+        rnd.push({0.0});
+        click(c.key);
+        rnd.script.clear();
+        EXPECT_EQ(game.zOrder().back()->name(), std::string(c.screen)) << c.key;
+        int visibleGameScreens = 0;
+        for (Screen* s : game.zOrder()) visibleGameScreens += s->inSwitchSet() && s->Visible;
+        EXPECT_EQ(visibleGameScreens, 1) << c.key;
+        EXPECT_EQ(snd.names(), c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{}) << c.key;
+    }
+    game.frmMDI().soundaus = 1;
+    snd.played.clear();
+    click("Tabelle");
+    EXPECT_TRUE(snd.played.empty());
+}
+
+TEST_F(ToolbarKeys, TrainingCapsDecaysAndResetsTheLowFitnessBudget) {
+    struct Case {
+        const char* what;
+        std::array<int, 7> before;
+        double draw;
+        std::array<int, 7> after;
+    } cases[] = {
+        {"cap, no decay", {104, 50, 50, 50, 50, 60, 420}, 0.2, {100, 50, 50, 50, 50, 60, 416}},
+        {"decay of two skills", {50, 81, 90, 80, 50, 95, 446}, 0.5, {50, 79, 88, 80, 50, 95, 442}},
+        {"0.3 rounds to even: no decay", {50, 81, 90, 80, 50, 95, 446}, 0.3, {50, 81, 90, 80, 50, 95, 446}},
+        {"fitness over 100 capped, never decayed", {85, 20, 20, 20, 20, 103, 268}, 0.9, {83, 20, 20, 20, 20, 100, 263}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        skills(c.before);
+        rnd.push({c.draw});
+        int reseeds = rnd.reseeds;
+        click("Training");
+        EXPECT_EQ(rnd.reseeds, reseeds + 1);
+        std::array<std::string, 7> want;
+        for (size_t i = 0; i < 7; ++i) want[i] = str(c.after[i]);
+        EXPECT_EQ(skillTexts(), want);
+        EXPECT_TRUE(f1().Visible);
+    }
+    // Fitness of 10 or less: the bonus plus one, reset on every visit.
+    skills({50, 50, 50, 50, 50, 10, 260});
+    f1().bonus[0].Caption = "2";
+    for (int visit = 0; visit < 2; ++visit) {
+        f1().Label5[5].Caption = "0";
+        rnd.push({0.0});
+        click("Training");
+        EXPECT_EQ(f1().punkte[7].Caption, "1");
+        EXPECT_EQ(f1().train.Caption, "3");
+        EXPECT_EQ(f1().Label5[5].Caption, "3");
+    }
+}
+
+TEST_F(ToolbarKeys, AnInjuredPlayerCannotStartTheTrainingWeek) {
+    struct Case { const char* status; bool before; bool after; } cases[] = {
+        {"injured", true, false}, {"barred", true, true}, {"barred", false, false}, {"healthy", true, true},
+    };
+    for (auto& c : cases) {
+        game.Form5().injured[0].Caption = c.status;
+        f1().Command1.Enabled = c.before;
+        rnd.push({0.0});
+        click("Training");
+        EXPECT_EQ(f1().Command1.Enabled, c.after) << c.status;
+    }
+}
+
+TEST_F(ToolbarKeys, StatisticsClampsPopularity) {
+    auto& f4 = game.Form4();
+    f4.prbo.Caption = "23";
+    f4.nabo.Caption = "-25";
+    f4.fabo.Caption = "20";
+    f4.trbo.Caption = "-20";
+    click("Statistik");
+    EXPECT_EQ(f4.prbo.Caption, "20");
+    EXPECT_EQ(f4.nabo.Caption, "-20");
+    EXPECT_EQ(f4.fabo.Caption, "20");
+    EXPECT_EQ(f4.trbo.Caption, "-20");
+}
+
+TEST_F(ToolbarKeys, PrivateSumsTheFortuneAndClampsContentment) {
+    auto& f5 = game.Form5();
+    f5.vakt.Caption = "1000";
+    f5.Label1[7].Caption = "5000";
+    f5.Label1[8].Caption = "20000";
+    for (auto [in, out] : {std::pair{9, 8}, std::pair{-1, 0}, std::pair{4, 4}}) {
+        f5.content = static_cast<int16_t>(in);
+        click("Privat");
+        EXPECT_EQ(f5.content, out);
+    }
+    EXPECT_EQ(f5.Label1[9].Caption, "26000");
+    // The fortune's hook brought the career score's part up to date.
+    EXPECT_EQ(game.Form6().scve.Caption, "3");
+}
+
+TEST_F(ToolbarKeys, HighscoreSumsTheFifteenPartsAndPicksTheTitle) {
+    struct Case { int wife, league, champion; const char* title; } cases[] = {
+        {49, 0, 0, "dishwasher"}, {50, 0, 0, "funny player"}, {500, 300, 198, "Superstar"},
+        {500, 300, 199, "Superstar"}, {500, 300, 200, "One of the greatest of all times"},
+    };
+    auto& f6 = game.Form6();
+    for (auto& c : cases) {
+        f6.scfr.Caption = str(c.wife);
+        f6.scbu[0].Caption = str(c.league);
+        f6.wm[0].Caption = str(c.champion);
+        click("highscore");
+        EXPECT_EQ(f6.score.Caption, str(c.wife + c.league + c.champion));
+        EXPECT_EQ(f6.Label1[20].Caption, c.title) << f6.score.Caption;
+    }
+}
+
+TEST_F(ToolbarKeys, PressCaptionFollowsTheResignation) {
+    game.Form2().rueck = 1;
+    click("presse");
+    EXPECT_EQ(game.Form7().Command1[0].Caption, "Resignation from resignation.");
+    game.Form2().rueck = 0;
+    click("presse");
+    EXPECT_EQ(game.Form7().Command1[0].Caption, "Declare resignation from National Team.");
+}
+
+TEST_F(ToolbarKeys, NationalShowsTheCoachsViewUnlessHeHasNone) {
+    auto& nat = game.national();
+    game.Form4().nabo.Caption = "9";
+    click("National");
+    EXPECT_EQ(nat.butrainer.Caption, "The coach likes players of your kind.");
+    EXPECT_EQ(nat.Picture2.number, 5);
+    game.Form4().nabo.Caption = "0";
+    click("National");
+    EXPECT_EQ(nat.butrainer.Caption, "The coach likes players of your kind.");
+    EXPECT_EQ(nat.Picture2.number, 5);
+}

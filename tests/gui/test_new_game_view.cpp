@@ -1,0 +1,72 @@
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "gui/MainWindow.h"
+#include "match/Form1.h"
+#include "shell/Formstart.h"
+#include "shell/start.h"
+#include "state/Form3.h"
+#include "Shot.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+class NewGameView : public test::GameFixture {
+protected:
+    void shot(QWidget& w, const char* name) { test::saveShot(w, name); }
+};
+
+TEST_F(NewGameView, ClickThroughTheNewGameScreenIntoTheCareer) {
+    Game shipped(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    rnd.script.assign(64, 0.5); // the training screen's first week draws
+    gui::MainWindow window(shipped);
+    window.resize(1024, 740);
+    window.act([&] { shipped.show(shipped.start()); });
+    window.show();
+    window.viewOf(shipped.find<start>())->findChild<QPushButton*>("Command3")->click();
+
+    QWidget* view = window.viewOf(&shipped.Formstart());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    auto* name = view->findChild<QLineEdit*>("Text1");
+    QTest::keyClicks(name, "Ana Duarte");
+    EXPECT_EQ(shipped.Formstart().Text1.Text, "Ana Duarte");
+    view->findChild<QToolButton*>("nation_England")->click();
+    EXPECT_EQ(shipped.Formstart().land, "England");
+    auto* club = view->findChild<QComboBox*>("Combo1");
+    ASSERT_EQ(club->count(), 20);
+    club->activated(1);
+    EXPECT_EQ(shipped.Formstart().Combo1.ListIndex, 1);
+    // The keyboard is held to the budget too: a jump to 100 on one slider is refused.
+    auto* speed = view->findChild<QSlider*>("Slider1_0");
+    speed->setValue(100);
+    EXPECT_EQ(shipped.Formstart().Slider1[0].Value, 100);
+    speed->setValue(100);
+    auto* shotStrength = view->findChild<QSlider*>("Slider1_1");
+    shotStrength->setValue(100);
+    EXPECT_EQ(shipped.Formstart().Slider1[1].Value, 5);
+    EXPECT_EQ(shotStrength->value(), 5);
+    EXPECT_FALSE(view->findChild<QSlider*>("Slider1_7")->isEnabled());
+    shot(window, "formstart");
+
+    view->findChild<QPushButton*>("Command1")->click();
+    EXPECT_TRUE(window.findChild<QToolBar*>("tlbMDI")->isVisible());
+    EXPECT_TRUE(window.viewOf(&shipped.Form3())->isVisible());
+    EXPECT_FALSE(view->isVisible());
+    shot(window, "career-start");
+
+    window.findChild<QAction*>("tlb_Training")->trigger();
+    EXPECT_TRUE(window.viewOf(&shipped.Form1())->isVisible());
+    EXPECT_FALSE(window.viewOf(&shipped.Form3())->isVisible());
+    shot(window, "training");
+}
