@@ -61,6 +61,9 @@ class Form7;
 class national;
 class erg;
 class saison;
+class HZ;
+class action;
+class depot;
 
 class Game {
 public:
@@ -95,6 +98,9 @@ public:
     ks::national& national();
     ks::erg& erg();
     ks::saison& saison();
+    ks::HZ& HZ();
+    ks::action& action();
+    ks::depot& depot();
 
     // Creates the screen on first use (after the main window, which every
     // screen lives in) and runs its load step.

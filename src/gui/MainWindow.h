@@ -84,5 +84,6 @@ void registerTrainingViews(MainWindow& mw);
 void registerLifeViews(MainWindow& mw);
 void registerSeasonViews(MainWindow& mw);
 void registerChanceViews(MainWindow& mw);
+void registerBreakViews(MainWindow& mw);
 
 } // namespace ks::gui

@@ -279,6 +279,7 @@ void registerAllViews(MainWindow& mw) {
     registerLifeViews(mw);
     registerSeasonViews(mw);
     registerChanceViews(mw);
+    registerBreakViews(mw);
 }
 
 } // namespace ks::gui

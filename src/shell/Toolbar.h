@@ -11,5 +11,7 @@ void toolbarPrivate(Game& g);
 void toolbarHighscore(Game& g);
 void toolbarPress(Game& g);
 void toolbarNational(Game& g);
+// The key "Spiel": closes the training week and opens the week's match day.
+void toolbarMatchDay(Game& g);
 
 } // namespace ks

@@ -184,7 +184,7 @@ void frmMDI::tlbMDI_ButtonClick(const std::string& key) {
     g.Form2().ausf = CInt(g.Form5().injured[1].Caption.num());
     g.hide(g.Formstart());
 
-    if (key == "Spiel") return; // the match day opens from its own screen's rules
+    if (key == "Spiel") return toolbarMatchDay(g);
     if (key == "Training") return toolbarTraining(g);
     if (key == "Statistik") return toolbarStatistics(g);
     if (key == "Privat") return toolbarPrivate(g);

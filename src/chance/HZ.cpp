@@ -1,0 +1,7 @@
+#include "chance/HZ.h"
+
+namespace ks {
+
+ks::HZ& Game::HZ() { return get<ks::HZ>(); }
+
+} // namespace ks

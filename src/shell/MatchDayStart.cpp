@@ -1,0 +1,7 @@
+#include "shell/Toolbar.h"
+
+namespace ks {
+
+void toolbarMatchDay(Game&) {}
+
+} // namespace ks
