@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "life/Form5.h"
+#include "life/Shares.h"
+#include "life/depot.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+using Depot = test::GameFixture;
+
+TEST_F(Depot, ANewCareerStartsAtTheStartPricesWithNoPieces) {
+    auto& d = game.depot();
+    const char* prices[4] = {"14", "40", "70", "120"};
+    const char* names[4] = {"velmor", "RU Zivade", "DOZ", "DAZ"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(d.tkurs[i].Caption, prices[i]);
+        EXPECT_EQ(d.mkurs[i].Caption, prices[i]);
+        EXPECT_EQ(d.lkurs[i].Caption, prices[i]);
+        EXPECT_EQ(d.stuck[i].Caption, "0");
+        EXPECT_EQ(d.Text1[i].Text, "0");
+        EXPECT_EQ(d.Label1[8 + 2 * i].Caption, names[i]);
+    }
+    EXPECT_FALSE(d.inSwitchSet());
+    EXPECT_FALSE(d.Visible);
+}
+
+TEST_F(Depot, TheWeeklyWalkMovesEachPriceByItsDraw) {
+    // The company's price before, the draw of its turn (the other three draw
+    // 0.5, which leaves a price alone), and the three prices after.
+    struct Case {
+        const char* what;
+        size_t i;
+        int before;
+        double draw;
+        const char *price, *low, *high;
+    } cases[] = {
+        {"at the floor: doubles", 0, 1, 0.5, "2", "1", "2"},
+        {"DAZ at its floor", 3, 10, 0.5, "20", "10", "20"},
+        {"at the ceiling: falls to the floor", 1, 1000, 0.999, "3", "3", "1000"},
+        {"DAZ at its ceiling", 3, 10000, 0.5, "10", "10", "10000"},
+        {"above the ceiling for a week", 0, 990, 0.999, "1155", "990", "1155"},
+        {"price = divisor moves by d: 12.5 rounds to 12", 0, 300, 0.125, "288", "288", "300"},
+        {"d = 12", 0, 300, 0.625, "312", "300", "312"},
+        {"37.5 rounds to 38", 0, 300, 0.375, "262", "262", "300"},
+        {"k = 0 leaves it", 0, 300, 0.0, "300", "300", "300"},
+        {"DAZ at its divisor", 3, 600, 0.875, "638", "600", "638"},
+        {"42.5 rounds to 42", 1, 40, 0.75, "42", "40", "42"},
+        {"largest fall", 2, 6, 0.49, "5", "5", "6"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.unload<depot>();
+        auto& d = game.depot();
+        d.tkurs[c.i].Caption = str(c.before);
+        d.lkurs[c.i].Caption = str(c.before);
+        d.mkurs[c.i].Caption = str(c.before);
+        for (size_t k = 0; k < 4; ++k) rnd.push({k == c.i ? c.draw : 0.5});
+        int reseeds = rnd.reseeds;
+        UpdateSharePrices(game);
+        EXPECT_EQ(rnd.reseeds - reseeds, 4);
+        EXPECT_EQ(d.tkurs[c.i].Caption, c.price);
+        EXPECT_EQ(d.lkurs[c.i].Caption, c.low);
+        EXPECT_EQ(d.mkurs[c.i].Caption, c.high);
+    }
+}
+
+TEST_F(Depot, AtTheStartARiseMovesOnlyTheHighestAndAFallOnlyTheLowest) {
+    auto& d = game.depot();
+    rnd.push({0.625, 0.125, 0.5, 0.999});
+    UpdateSharePrices(game);
+    const char* price[4] = {"15", "39", "70", "130"};
+    const char* high[4] = {"15", "40", "70", "130"};
+    const char* low[4] = {"14", "39", "70", "120"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(d.tkurs[i].Caption, price[i]) << i;
+        EXPECT_EQ(d.mkurs[i].Caption, high[i]) << i;
+        EXPECT_EQ(d.lkurs[i].Caption, low[i]) << i;
+    }
+}
+
+TEST_F(Depot, TheShareValueIsThePiecesTimesTheNewPrices) {
+    auto& d = game.depot();
+    auto& f5 = game.Form5();
+    f5.vakt.Caption = "999";
+    rnd.push({0.5, 0.5, 0.5, 0.5});
+    UpdateSharePrices(game);
+    EXPECT_EQ(f5.vakt.Caption, "0") << "no pieces, even if the depot was never opened";
+
+    const char* pieces[4] = {"10", "0", "3", "1"};
+    for (size_t i = 0; i < 4; ++i) d.stuck[i].Caption = pieces[i];
+    rnd.push({0.5, 0.5, 0.5, 0.999}); // DAZ 120 -> 130
+    UpdateSharePrices(game);
+    EXPECT_EQ(f5.vakt.Caption, str(10 * 14 + 3 * 70 + 130));
+
+    // Beyond 32 bits the value stays at the largest one instead of wrapping.
+    d.stuck[3].Caption = "100000000";
+    rnd.push({0.5, 0.5, 0.5, 0.5});
+    UpdateSharePrices(game);
+    EXPECT_EQ(f5.vakt.Caption, "2147483647");
+}
+
+TEST_F(Depot, ManyWeeksKeepThePricesWithinTheirMarks) {
+    auto& d = game.depot();
+    const char* pieces[4] = {"7", "3", "0", "2"};
+    for (size_t i = 0; i < 4; ++i) d.stuck[i].Caption = pieces[i];
+    double r = 0.0;
+    for (int week = 0; week < 600; ++week) {
+        for (int k = 0; k < 4; ++k) {
+            r = std::fmod(r + 0.6180339887, 1.0);
+            rnd.push({r});
+        }
+        UpdateSharePrices(game);
+        long sum = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            double p = d.tkurs[i].Caption.num();
+            ASSERT_GE(p, ShareCompanies()[i].floor) << week;
+            ASSERT_LE(d.lkurs[i].Caption.num(), p) << week;
+            ASSERT_GE(d.mkurs[i].Caption.num(), p) << week;
+            sum += static_cast<long>(d.stuck[i].Caption.num() * p);
+        }
+        ASSERT_EQ(game.Form5().vakt.Caption, str(static_cast<double>(sum))) << week;
+    }
+}
