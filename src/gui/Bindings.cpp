@@ -156,10 +156,14 @@ void Bindings::progress(QProgressBar* w, std::function<const ProgressBar*()> get
     });
 }
 
-void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::function<void()> tick) {
+void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::function<void()> tick,
+                     std::function<bool()> armed) {
     auto* t = new QTimer(owner);
     timers_.push_back(t);
-    QObject::connect(t, &QTimer::timeout, owner, [this, tick] { mw_.act(tick); });
+    QObject::connect(t, &QTimer::timeout, owner, [this, tick, armed] {
+        if (armed && !armed()) return;
+        mw_.act(tick);
+    });
     refreshers_.push_back([t, get] {
         const Timer* rec = get();
         bool on = rec && rec->Enabled;

@@ -57,20 +57,11 @@ protected:
         styleCard(this);
         setStyleSheet(styleSheet() + kLifeStyle);
     }
-    QLabel* bound(const QString& name, const char* role, const Label& l) {
-        QLabel* w = makeLabel(this, role);
-        w->setObjectName(name);
-        binds.label(w, ref(l));
-        return w;
-    }
+    QLabel* bound(const QString& name, const char* role, const Label& l) { return boundLabel(name, role, l); }
     QPushButton* button(const QString& name, const Button& b, const char* role = nullptr) {
-        auto* w = new QPushButton(this);
-        w->setObjectName(name);
-        if (role) w->setProperty("role", role);
         // The screens' buttons get their handlers with the purchases, the
         // casino, the depot, the interviews and the high-score update.
-        binds.button(w, ref(b), [] {});
-        return w;
+        return boundButton(name, b, [] {}, role);
     }
     // A check box whose clicks set the record's Value, so a change runs what
     // the record ties to it, as a click of the player does.

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/ViewStyle.h"
 #include "shell/frmMDI.h"
 
 namespace ks::gui {
@@ -19,6 +21,22 @@ ScreenView::ScreenView(MainWindow& m, Screen& screen, QWidget* parent)
 }
 
 ScreenView::~ScreenView() = default;
+
+QLabel* ScreenView::boundLabel(const QString& name, const char* role, const Label& l) {
+    QLabel* w = makeLabel(this, role);
+    w->setObjectName(name);
+    binds.label(w, ref(l));
+    return w;
+}
+
+QPushButton* ScreenView::boundButton(const QString& name, const Button& b, std::function<void()> click,
+                                     const char* role) {
+    auto* w = new QPushButton(this);
+    w->setObjectName(name);
+    if (role) w->setProperty("role", role);
+    binds.button(w, ref(b), std::move(click));
+    return w;
+}
 
 namespace {
 const char* kStyle = R"(

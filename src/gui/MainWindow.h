@@ -13,6 +13,8 @@
 #include "gui/Bindings.h"
 
 class QToolBar;
+class QLabel;
+class QPushButton;
 
 namespace ks::gui {
 
@@ -34,6 +36,11 @@ protected:
     template <class C> std::function<const C*()> ref(const C& c) {
         return [p = &c] { return p; };
     }
+    // A label showing a control, named for tests and styled by role.
+    QLabel* boundLabel(const QString& name, const char* role, const Label& l);
+    // A button showing a control; a click runs `click` as a handled event.
+    QPushButton* boundButton(const QString& name, const Button& b, std::function<void()> click,
+                             const char* role = nullptr);
 
 private:
     Screen& screen_;
@@ -85,5 +92,6 @@ void registerLifeViews(MainWindow& mw);
 void registerSeasonViews(MainWindow& mw);
 void registerChanceViews(MainWindow& mw);
 void registerBreakViews(MainWindow& mw);
+void registerDepotViews(MainWindow& mw);
 
 } // namespace ks::gui

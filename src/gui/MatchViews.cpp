@@ -128,9 +128,10 @@ public:
         auto* play = new QHBoxLayout;
         play->setSpacing(14);
         play->addStretch(1);
-        play->addWidget(button("start", s.start));
-        play->addWidget(button("cok", s.cok));
-        play->addWidget(button("weiter", s.weiter));
+        Game* g = &m.game();
+        play->addWidget(button("start", s.start, [g] { g->Form2().start_Click(); }));
+        play->addWidget(button("cok", s.cok, [g] { g->Form2().cok_Click(); }));
+        play->addWidget(button("weiter", s.weiter, [g] { g->Form2().weiter_Click(); }));
         play->addStretch(1);
         board->addLayout(play);
 
@@ -152,7 +153,11 @@ public:
         married->setAlignment(Qt::AlignCenter);
         side->addWidget(married);
         side->addStretch(1);
-        side->addWidget(button("Command1", s.Command1));
+        side->addWidget(button("Command1", s.Command1, [g] { g->Form2().Command1_Click(); }));
+
+        // The pause after an automatic chance; ticks only matter while it is armed.
+        binds.timer(this, ref(s.Timer1), [g] { g->Form2().Timer1_Timer(); },
+                    [p = &s] { return p->pauseArmed.num() == 1; });
     }
 
 private:
@@ -162,14 +167,12 @@ private:
         binds.label(w, ref(l));
         return w;
     }
-    QPushButton* button(const char* name, const Button& b) {
+    QPushButton* button(const char* name, const Button& b, std::function<void()> click) {
         auto* w = new QPushButton(this);
         w->setObjectName(name);
         w->setFixedHeight(44);
         if (std::string_view(name) != "Command1") w->setProperty("role", "play");
-        // Clicks do nothing until the match engine, the chance button and the
-        // week advance bring their handlers.
-        binds.button(w, ref(b), [] {});
+        binds.button(w, ref(b), std::move(click));
         return w;
     }
     static void keepRoom(QWidget* w) {

@@ -280,6 +280,7 @@ void registerAllViews(MainWindow& mw) {
     registerSeasonViews(mw);
     registerChanceViews(mw);
     registerBreakViews(mw);
+    registerDepotViews(mw);
 }
 
 } // namespace ks::gui

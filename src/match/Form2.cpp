@@ -44,6 +44,9 @@ Form2::Form2(Game& g) : Screen(g, "Form2", true) {
         p->number = n++;
         p->Visible = p == &Image1;
     }
+
+    ta.Caption.setHook([this] { ta_Change(); });
+    tb.Caption.setHook([this] { tb_Change(); });
 }
 
 void Form2::Form_Load() {

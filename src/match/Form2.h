@@ -118,6 +118,28 @@ public:
     void tb_Change();
 
     // The seven score pictures in order, for code that shows exactly one.
+    // The match engine's own steps.
+    bool minuteEvent(int e);
+    void injure();
+    void sendOff();
+    void card(const char* yellowTitle, const char* yellowText, const char* redTitle);
+    void divePenalty();
+    void attack(int homeBonus);
+    void endOfPart();
+    void comeOn();
+    void fansDemand();
+    void fillScoreBox();
+    void showBetweenParts(const char* title);
+    void halfTimePause();
+    void finalPhasePause();
+    void matchEnd();
+    void nextPart(int16_t minutes, double bar);
+    bool championsGroupMatch() const;
+    void fullTime();
+    void endOfExtraTime();
+    void penaltyShootOut();
+    void applyChanceSetup(int k);
+
     std::array<Picture*, 7> images() { return {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7}; }
 };
 

@@ -18,12 +18,7 @@ using namespace ks;
 class ToolbarKeys : public test::GameFixture {
 protected:
     void SetUp() override {
-        // The training screen trains its first week when it opens: let it,
-        // with neutral draws, before the keys are tried.
-        rnd.script.assign(32, 0.5);
-        game.Form1();
-        rnd.script.clear();
-        snd.played.clear();
+        openTrainingScreen();
     }
     void click(const char* key) { game.frmMDI().tlbMDI_ButtonClick(key); }
     Form1& f1() { return game.Form1(); }

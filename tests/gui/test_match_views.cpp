@@ -37,7 +37,7 @@ TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
         const char* captions[] = {"match day", "3", "FC Brenzbach 04", "SV Eichwalde", "home match", "67", "72"};
         for (size_t i = 0; i < std::size(captions); ++i) f.Label2[i].Caption = captions[i];
         f.aufg.Caption = PlayerStatus::OnTheField;
-        f.tb.Caption = "2";
+        f.tb.Caption = "3";
         f.ta.Caption = "1";
         f.hze.Value = 63;
         f.Label2[12].Visible = true;
@@ -45,8 +45,6 @@ TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
         f.toran.Caption = " GOAL ";
         f.cok.Visible = true;
         f.Command1.Visible = false;
-        f.Image1.Visible = false;
-        f.Image6.Visible = true;
     });
     QWidget* v = board();
     ASSERT_NE(v, nullptr);
@@ -54,7 +52,7 @@ TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
     EXPECT_EQ(text("Label2_0"), "match day");
     EXPECT_EQ(text("Label2_2"), "FC Brenzbach 04");
     EXPECT_EQ(text("Label2_6"), "72");
-    EXPECT_EQ(text("tb") + text("minus") + text("ta"), "2-1");
+    EXPECT_EQ(text("tb") + text("minus") + text("ta"), "3-1");
     EXPECT_EQ(text("aufg"), "on the field");
     EXPECT_EQ(v->findChild<QProgressBar*>("hze")->value(), 63);
     EXPECT_EQ(v->findChild<QProgressBar*>("hze")->maximum(), 90);

@@ -1,5 +1,7 @@
 #include "support/Fakes.h"
 
+#include "match/Form1.h"
+
 #include <fstream>
 #include <random>
 
@@ -33,6 +35,13 @@ GameFixture::GameFixture() {
         std::string n = e.path().filename().string();
         if (n.rfind("fussball.", 0) == 0 || n.rfind("torj.", 0) == 0) fs::copy_file(e.path(), fs::path(folder.path()) / n);
     }
+}
+
+void GameFixture::openTrainingScreen() {
+    rnd.script.assign(32, 0.5);
+    game.Form1();
+    rnd.script.clear();
+    snd.played.clear();
 }
 
 } // namespace ks::test

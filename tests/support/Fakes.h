@@ -137,6 +137,9 @@ private:
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
+    // The training screen trains its first week when it opens; tests about
+    // other things open it first, with neutral draws, and start from there.
+    void openTrainingScreen();
     ScriptedRandom rnd;
     RecordingUi ui;
     FakeClock clock;
