@@ -58,10 +58,63 @@ public:
     // The keeper's saves, one per part of the goal.
     Picture Image1, Image18, Image19, Image20, Image23, Image24, Image28, Image29, Image30;
 
+    // ---- handlers --------------------------------------------------------------
+    // The timed shot: press on a zone, the bar charging on the timer, release.
+    void Image16_MouseDown(int Index);
+    void Timer1_Timer();
+    void Image16_MouseUp(int Index);
+    void Check1_Click();
+    void Check2_Click();
+    void Option1_Click(int Index);
+    // "continue": ends the scene and returns to the match.
+    void Command1_Click();
+    // The choice pairs.
+    void los_Click(int Index);
+    void konter_Click(int Index);
+    void torw_Click(int Index);
+    void fall_Click(int Index);
+    void fallfl_Click(int Index);
+    void losab_Click(int Index);
+    void losfo_Click(int Index);
+
+    // ---- outcomes of the shot types, by zone; each reads the bar from schu ----
+    void goalKickOutcome(int zone);   // 0: chip or standard shot
+    void penaltyOutcome(int zone);    // 1
+    void freeKickOutcome(int zone);   // 2
+    void cornerOutcome(int zone);     // 3: header or dive
+    void keeperErrorOutcome(int zone); // 4: ball won from the keeper
+    void strikeOutcome(int zone);     // 5: chance to strike
+    void centreHeaderOutcome(int zone); // 6
+    void throwInHeaderOutcome(int zone); // 20
+    void forceShotOutcome(int zone);  // 7
+
+    // ---- shared steps of the outcomes ---------------------------------------
+    // The timing deviation D = 2 * |V - 25| of the released bar value V.
+    int timingDeviation() const;
+    // Skill changes by whole steps: a raise only while the skill is below its
+    // cap, a fall only while it is above its floor; the total moves with it.
+    void raiseSkill(int i, int step, int cap = 90);
+    void lowerSkill(int i, int step, int floor = 10);
+    // The keeper's save pose for the zone.
+    void ShowScene(int zone);
+    // The player's goal, in the reference order; outcomes that order the
+    // booking their own way call its steps one by one.
+    void bookGoal();
+    void goalCountMatch();   // 1: the match's goal count
+    void goalCountSeason();  // 2: this season's goals in the competition
+    void goalCountCareer();  // 3: the career's goals in the competition
+    void goalResultLine();   // 4: the match screen's result line
+    void goalPicture();      // 5: the goal picture instead of the keeper
+    void goalScore();        // 6: the own side's score
+    void goalSound();        // 7
+    void goalCareerScore();  // 8: the career-score part (and the national coach)
+    // Raises a popularity caption of the statistics screen by a whole step.
+    void raisePopularity(Label& l, int step);
+
     // ---- own state -----------------------------------------------------------
     // Public only so that the scene's handlers, spread over several files,
     // and the tests can reach them; other screens never touch them.
-    double pressTime = 0;  // clock (seconds since midnight) when a zone was pressed
+    int64_t pressMs = 0;   // monotonic clock when a zone was pressed
     int16_t heldFlag = 0;  // 1 from the press until the release
     double barValue = 0;   // the bar while it charges; the released value after
     int16_t tickFlag = 0;  // 1 while the shown check box is ticked

@@ -1,0 +1,94 @@
+// The player's goal and the small steps every outcome of the scene shares.
+
+#include <cmath>
+
+#include "chance/action.h"
+#include "life/Form6.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "shell/sound.h"
+#include "state/Form4.h"
+
+namespace ks {
+
+namespace {
+size_t competition(Game& g) { return static_cast<size_t>(g.Form2().Spielart); }
+bool knownCompetition(Game& g) { return g.Form2().Spielart >= 0 && g.Form2().Spielart <= 3; }
+void addWhole(Label& l, int step) { l.Caption = str(Int(l.Caption.num()) + step); }
+} // namespace
+
+int action::timingDeviation() const {
+    const double v = schu.Value;
+    return static_cast<int>(2 * std::fabs(v - 25));
+}
+
+void action::raiseSkill(int i, int step, int cap) {
+    auto& skills = game.Form1().Label3;
+    auto& s = skills[static_cast<size_t>(i)];
+    if (Int(s.Caption.num()) < cap) {
+        addWhole(s, step);
+        addWhole(skills[6], step);
+    }
+}
+
+void action::lowerSkill(int i, int step, int floor) {
+    auto& skills = game.Form1().Label3;
+    auto& s = skills[static_cast<size_t>(i)];
+    if (Int(s.Caption.num()) > floor) {
+        addWhole(s, -step);
+        addWhole(skills[6], -step);
+    }
+}
+
+void action::raisePopularity(Label& l, int step) { addWhole(l, step); }
+
+void action::goalCountMatch() { nGOALt = sat16(nGOALt + 1); }
+
+void action::goalCountSeason() {
+    if (knownCompetition(game)) addWhole(game.Form4().Tor[competition(game)], 1);
+}
+
+void action::goalCountCareer() {
+    if (knownCompetition(game)) addWhole(game.Form4().Torto[competition(game)], 1);
+}
+
+void action::goalResultLine() { game.Form2().toran.Caption = str(nGOALt) + ". score by you."; }
+
+void action::goalPicture() {
+    Image13.Visible = false;
+    Image2.Visible = true;
+}
+
+void action::goalScore() { addWhole(game.Form2().tb, 1); }
+
+void action::goalSound() { SoundCue(game, 9); }
+
+void action::goalCareerScore() {
+    Game& g = game;
+    auto& scbu = g.Form6().scbu;
+    switch (g.Form2().Spielart) {
+    case 0:
+    case 1: scbu[competition(g)].Caption = str(scbu[competition(g)].Caption.num() + 1); break;
+    case 2: scbu[2].Caption = str(scbu[2].Caption.num() + 3); break;
+    case 3: {
+        scbu[3].Caption = str(scbu[3].Caption.num() + 5);
+        g.rnd.Randomize();
+        addWhole(g.Form4().nabo, CInt(g.rnd.Rnd() - 0.3));
+        break;
+    }
+    default: break;
+    }
+}
+
+void action::bookGoal() {
+    goalCountMatch();
+    goalCountSeason();
+    goalCountCareer();
+    goalResultLine();
+    goalPicture();
+    goalScore();
+    goalSound();
+    goalCareerScore();
+}
+
+} // namespace ks
