@@ -1,13 +1,19 @@
 // Views of the screen between match parts and the chance scene.
 
+#include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "chance/HZ.h"
 #include "chance/action.h"
@@ -189,9 +195,44 @@ private:
     }
 };
 
-// ---- the chance scene (a first, plain view) ---------------------------------------
+// ---- the chance scene ------------------------------------------------------------
 
+// The goal as the player sees it, twice the size of its pictures.
 constexpr QSize kGoalSize(480, 300);
+constexpr double kGoalScale = 2.0;
+// The stage continues the goal's stadium to the right, where the ball boy stands.
+constexpr QSize kStageSize(600, 300);
+constexpr QSize kBallBoySize(100, 160);
+constexpr int kSceneWidth = 980;
+constexpr int kSceneHeight = 520;
+
+const char* kSceneStyle = R"(
+QLabel#was { color: #1d3557; font-size: 17pt; font-weight: bold; }
+QLabel#erg { color: #222222; font-size: 11pt; }
+QLabel[role="counter"] { background: #1d3557; color: #f1faee; font-size: 10pt; font-weight: bold; padding: 4px 0px; }
+QLabel#Label1_1 { color: #f4a261; border-top-left-radius: 11px; border-bottom-left-radius: 11px; padding-left: 12px; }
+QLabel#Label1_0 { border-top-right-radius: 11px; border-bottom-right-radius: 11px; padding-right: 12px; }
+QFrame[role="box"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="box"] QLabel { background: transparent; }
+QLabel#Label2_0 { color: #1d3557; font-size: 11pt; font-weight: bold; }
+QLabel#Label2_1 { color: #b5651d; font-size: 9pt; font-weight: bold; }
+QLabel[role="hint"] { color: #457b9d; font-size: 9pt; font-style: italic; }
+QProgressBar#schu { border: 2px solid #1d3557; border-radius: 6px; background: #e3efe6; }
+QProgressBar#schu::chunk { background: #e63946; border-radius: 3px; }
+QRadioButton, QCheckBox { color: #222222; font-size: 10pt; spacing: 8px; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; border-radius: 4px; background: #ffffff; }
+QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
+QRadioButton::indicator { width: 14px; height: 14px; border: 2px solid #1d3557; border-radius: 9px; background: #ffffff; }
+QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                  stop:0 #2a9d3f, stop:0.55 #2a9d3f, stop:0.6 #ffffff, stop:1 #ffffff); }
+QPushButton[role="choice"] { background: #457b9d; font-weight: bold; padding: 9px 10px; }
+QPushButton[role="choice"]:hover { background: #1d3557; }
+QFrame#results { background: #fff4e6; border: 2px solid #f4a261; border-radius: 10px; }
+QFrame#results QLabel { background: transparent; color: #1d3557; font-size: 10pt; }
+QLabel#ergc { font-weight: bold; }
+QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 150px; padding: 9px 18px; }
+QPushButton#Command1:hover { background: #34b44c; }
+)";
 
 // The goal the zones lie over; drawn from its own picture file.
 QPixmap goalPixmap(const QString& programFolder) {
@@ -208,43 +249,370 @@ QPixmap goalPixmap(const QString& programFolder) {
     return pm;
 }
 
+// The stadium behind the goal, carried on past its right post: the same sky,
+// stand, advertising boards and grass as the goal's pictures, at their scale.
+class Stage : public QWidget {
+public:
+    explicit Stage(QWidget* parent) : QWidget(parent) { setFixedSize(kStageSize); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double k = kGoalScale;
+        const double w = width();
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()), 8 * k, 8 * k);
+        p.setClipPath(clip);
+        QLinearGradient sky(0, 0, 0, 150 * k);
+        sky.setColorAt(0, QColor("#a8dadc"));
+        sky.setColorAt(1, QColor("#f1faee"));
+        p.fillRect(QRectF(0, 0, w, 150 * k), sky);
+        QColor stand("#457b9d");
+        stand.setAlphaF(0.45);
+        p.fillRect(QRectF(0, 72 * k, w, 32 * k), stand);
+        QColor row("#1d3557");
+        row.setAlphaF(0.12);
+        p.setPen(QPen(row, k));
+        for (int y : {80, 88, 96}) p.drawLine(QPointF(0, y * k), QPointF(w, y * k));
+        const char* boards[] = {"#e63946", "#f1faee", "#1d3557", "#f4a261", "#a8dadc"};
+        for (int i = 0; i * 30 * k < w; ++i)
+            p.fillRect(QRectF(i * 30 * k, 104 * k, 30 * k, 8 * k), QColor(boards[i % 5]));
+        QLinearGradient grass(0, 112 * k, 0, 150 * k);
+        grass.setColorAt(0, QColor("#1e6b2e"));
+        grass.setColorAt(0.35, QColor("#2a9d3f"));
+        grass.setColorAt(1, QColor("#2a9d3f"));
+        p.fillRect(QRectF(0, 112 * k, w, 38 * k), grass);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 2.4 * k, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(4 * k, 147 * k), QPointF(w - 4 * k, 147 * k));
+    }
+};
+
+// One of the twelve zones of the goal mouth: invisible, it takes the press
+// and the release of the timed shot. A disabled zone takes neither.
+class Zone : public QWidget {
+public:
+    Zone(int index, std::function<void(int)> press, std::function<void(int)> release, QWidget* parent)
+        : QWidget(parent), index_(index), press_(std::move(press)), release_(std::move(release)) {
+        setObjectName(QString("Image16_%1").arg(index));
+        setAttribute(Qt::WA_Hover);
+        setCursor(Qt::CrossCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        held_ = true;
+        update();
+        e->accept();
+        press_(index_);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        held_ = false;
+        update();
+        e->accept();
+        release_(index_);
+    }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange && !isEnabled()) held_ = false;
+        QWidget::changeEvent(e);
+    }
+    // While the shot is open, the zone under the mouse is marked as the aim.
+    void paintEvent(QPaintEvent*) override {
+        if (!isEnabled() || !(held_ || underMouse())) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+        p.setBrush(held_ ? QColor(244, 162, 97, 90) : QColor(241, 250, 238, 70));
+        p.setPen(QPen(held_ ? QColor("#e63946") : QColor("#1d3557"), 2, held_ ? Qt::SolidLine : Qt::DashLine));
+        p.drawRoundedRect(r, 8, 8);
+        QPointF c = r.center();
+        p.setPen(QPen(held_ ? QColor("#e63946") : QColor("#1d3557"), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 9, 9);
+        p.drawLine(c - QPointF(14, 0), c + QPointF(14, 0));
+        p.drawLine(c - QPointF(0, 14), c + QPointF(0, 14));
+    }
+
+private:
+    int index_;
+    std::function<void(int)> press_, release_;
+    bool held_ = false;
+};
+
+// The power bar with its "Optimal" mark at the middle.
+class PowerBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QProgressBar::paintEvent(e);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double x = width() / 2.0;
+        p.setPen(QPen(QColor("#1d3557"), 3));
+        p.drawLine(QPointF(x, 2), QPointF(x, height() - 2));
+        p.setPen(QPen(QColor("#f4a261"), 1.4));
+        p.drawLine(QPointF(x, 3), QPointF(x, height() - 3));
+    }
+};
+
 class ActionView : public ScreenView {
 public:
     ActionView(MainWindow& m, action& s, QWidget* parent) : ScreenView(m, s, parent) {
         styleCard(this);
-        setFixedSize(kGoalSize.width() + 48, kGoalSize.height() + 200);
-        auto* col = new QVBoxLayout(this);
-        col->setContentsMargins(24, 16, 24, 18);
-        col->setSpacing(8);
+        setStyleSheet(styleSheet() + kSceneStyle);
+        setFixedSize(kSceneWidth, kSceneHeight);
 
-        auto* was = makeLabel(this, "title");
-        was->setObjectName("was");
+        auto* root = new QVBoxLayout(this);
+        root->setContentsMargins(20, 14, 20, 16);
+        root->setSpacing(6);
+
+        auto* head = new QHBoxLayout;
+        auto* was = boundLabel("was", "title", s.was);
         was->setWordWrap(true);
-        binds.label(was, ref(s.was));
-        col->addWidget(was);
-        auto* erg = makeLabel(this, "text");
-        erg->setObjectName("erg");
+        head->addWidget(was, 1);
+        head->addLayout(counter(s), 0);
+        root->addLayout(head);
+        auto* erg = boundLabel("erg", "text", s.erg);
         erg->setWordWrap(true);
-        binds.label(erg, ref(s.erg));
-        col->addWidget(erg);
+        root->addWidget(erg);
+        root->addSpacing(6);
 
-        auto* goal = new QLabel(this);
+        auto* body = new QHBoxLayout;
+        body->setSpacing(16);
+        auto* left = new QVBoxLayout;
+        left->setSpacing(10);
+        left->addWidget(stage(s));
+        left->addWidget(results(s));
+        left->addStretch(1);
+        body->addLayout(left);
+        body->addLayout(panel(s), 1);
+        root->addLayout(body, 1);
+
+        action* a = &s;
+        // The bar charges from the clock; a tick with no zone held has nothing to do.
+        binds.timer(this, ref(s.Timer1), [a] { a->Timer1_Timer(); }, [a] { return a->heldFlag == 1; });
+    }
+
+private:
+    // "3. score chance for you"
+    QLayout* counter(action& s) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(boundLabel("Label1_1", "counter", s.Label1[1]));
+        row->addWidget(boundLabel("Label1_0", "counter", s.Label1[0]));
+        return row;
+    }
+
+    // The goal with its pictures, the twelve zones over its mouth, and the
+    // ball boy beside it.
+    QWidget* stage(action& s) {
+        auto* st = new Stage(this);
+        st->setObjectName("stage");
+        auto* goal = new QLabel(st);
         goal->setObjectName("goal");
         goal->setFixedSize(kGoalSize);
-        goal->setPixmap(goalPixmap(QString::fromStdString(m.game().programFolder())));
-        col->addWidget(goal, 0, Qt::AlignHCenter);
-        col->addStretch(1);
+        goal->setPixmap(goalPixmap(QString::fromStdString(mw.game().programFolder())));
 
+        // Later pictures lie over earlier ones: a save or the goal covers the
+        // keeper standing ready, should an outcome leave him shown.
+        const std::pair<const char*, const Picture*> layers[] = {
+            {"Image13", &s.Image13}, {"Image20", &s.Image20}, {"Image24", &s.Image24}, {"Image29", &s.Image29},
+            {"Image19", &s.Image19}, {"Image30", &s.Image30}, {"Image28", &s.Image28}, {"Image1", &s.Image1},
+            {"Image18", &s.Image18}, {"Image23", &s.Image23}, {"Image22", &s.Image22}, {"Image2", &s.Image2}};
+        for (auto [name, pic] : layers) {
+            auto* l = new QLabel(st);
+            l->setObjectName(name);
+            binds.picture(l, ref(*pic), kGoalSize);
+        }
+        auto* boy = new QLabel(st);
+        boy->setObjectName("Image3");
+        binds.picture(boy, ref(s.Image3), kBallBoySize);
+        boy->move(kGoalSize.width() + (kStageSize.width() - kGoalSize.width() - kBallBoySize.width()) / 2,
+                  kStageSize.height() - kBallBoySize.height() - 8);
+
+        // The mouth in the pictures: x 16..224, y 14..146, four columns of three.
+        action* a = &s;
+        MainWindow* w = &mw;
+        for (int i = 0; i < 12; ++i) {
+            const int col = i / 3, row = i % 3;
+            auto* z = new Zone(
+                i, [a, w](int n) { w->act([a, n] { a->Image16_MouseDown(n); }); },
+                [a, w](int n) { w->act([a, n] { a->Image16_MouseUp(n); }); }, st);
+            z->setGeometry(QRect(QPoint(int((16 + 52 * col) * kGoalScale), int((14 + 44 * row) * kGoalScale)),
+                                 QSize(int(52 * kGoalScale), int(44 * kGoalScale))));
+            const Picture* zone = &s.Image16[static_cast<size_t>(i)];
+            binds.custom([z, zone] {
+                z->setEnabled(zone->Enabled);
+                z->setVisible(zone->Visible);
+            });
+        }
+        return st;
+    }
+
+    QFrame* box(QVBoxLayout*& col) {
+        auto* f = new QFrame(this);
+        f->setProperty("role", "box");
+        col = new QVBoxLayout(f);
+        col->setContentsMargins(14, 10, 14, 10);
+        col->setSpacing(6);
+        return f;
+    }
+
+    QLayout* panel(action& s) {
+        auto* col = new QVBoxLayout;
+        col->setSpacing(10);
+        col->addWidget(powerBox(s));
+        col->addWidget(optionBox(s));
+        col->addLayout(choices(s));
+        col->addStretch(1);
         auto* foot = new QHBoxLayout;
         foot->addStretch(1);
-        auto* go = new QPushButton(this);
-        go->setObjectName("Command1");
-        go->setMinimumHeight(40);
-        // The scene's behaviour, its end included, arrives with the shot;
-        // until then a click only refreshes.
-        binds.button(go, ref(s.Command1), [] {});
+        auto* go = boundButton("Command1", s.Command1, [a = &s] { a->Command1_Click(); });
+        go->setMinimumHeight(42);
         foot->addWidget(go);
         col->addLayout(foot);
+        return col;
+    }
+
+    // "Shot", the bar, and "Optimal" under its middle.
+    QFrame* powerBox(action& s) {
+        QVBoxLayout* col = nullptr;
+        QFrame* f = box(col);
+        f->setObjectName("power");
+        auto* top = new QHBoxLayout;
+        top->addWidget(boundLabel("Label2_0", "heading", s.Label2[0]));
+        top->addStretch(1);
+        auto* hint = makeLabel(f, "hint", "hold a zone, let go on the mark");
+        top->addWidget(hint);
+        binds.custom([hint, a = &s] {
+            bool open = false;
+            for (const Picture& z : a->Image16) open = open || z.Enabled;
+            hint->setVisible(open);
+        });
+        col->addLayout(top);
+        auto* bar = new PowerBar(f);
+        bar->setObjectName("schu");
+        bar->setTextVisible(false);
+        bar->setFixedHeight(24);
+        binds.progress(bar, ref(s.schu));
+        col->addWidget(bar);
+        auto* mark = boundLabel("Label2_1", "text", s.Label2[1]);
+        mark->setAlignment(Qt::AlignHCenter);
+        col->addWidget(mark);
+        return f;
+    }
+
+    // The goal kick's chip-or-standard pair and the two check boxes; each
+    // shows only where the chance offers it.
+    QFrame* optionBox(action& s) {
+        QVBoxLayout* col = nullptr;
+        QFrame* f = box(col);
+        f->setObjectName("options");
+        auto* frame = new QFrame(f);
+        frame->setObjectName("Frame1");
+        auto* pair = new QHBoxLayout(frame);
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->setSpacing(16);
+        action* a = &s;
+        for (int i = 0; i < 2; ++i) {
+            auto* o = new QRadioButton(frame);
+            o->setObjectName(QString("Option1_%1").arg(i));
+            connect(o, &QRadioButton::clicked, this, [this, a, i] {
+                mw.act([a, i] {
+                    a->Option1[static_cast<size_t>(i)].Value = true;
+                    a->Option1[static_cast<size_t>(1 - i)].Value = false;
+                    a->Option1_Click(i);
+                });
+            });
+            const OptionButton* rec = &s.Option1[static_cast<size_t>(i)];
+            binds.custom([o, rec] {
+                QString t = QString::fromStdString(rec->Caption);
+                if (o->text() != t) o->setText(t);
+                if (rec->Value && !o->isChecked()) o->setChecked(true);
+                o->setVisible(rec->Visible);
+                o->setEnabled(rec->Enabled);
+            });
+            pair->addWidget(o);
+        }
+        pair->addStretch(1);
+        binds.custom([frame, a] { frame->setVisible(a->Frame1.Visible); });
+        col->addWidget(frame);
+        col->addWidget(check("Check1", s.Check1));
+        col->addWidget(check("Check2", s.Check2));
+        // An empty box would look like a missing control.
+        binds.custom([f, a] { f->setVisible(a->Frame1.Visible || a->Check1.Visible || a->Check2.Visible); });
+        return f;
+    }
+
+    QCheckBox* check(const QString& name, CheckBox& c) {
+        auto* w = new QCheckBox(this);
+        w->setObjectName(name);
+        // Setting the value runs the box's click handler.
+        connect(w, &QCheckBox::clicked, this, [this, p = &c](bool on) { mw.act([p, on] { p->Value = on ? 1 : 0; }); });
+        binds.custom([w, p = &c] {
+            QString t = QString::fromStdString(p->Caption);
+            if (w->text() != t) w->setText(t);
+            if (w->isChecked() != (p->Value == 1)) w->setChecked(p->Value == 1);
+            w->setVisible(p->Visible);
+            w->setEnabled(p->Enabled);
+        });
+        return w;
+    }
+
+    // At most one pair shows: the two moves the chance offers.
+    QLayout* choices(action& s) {
+        auto* col = new QVBoxLayout;
+        col->setSpacing(6);
+        using Handler = void (action::*)(int);
+        const std::tuple<const char*, std::array<Button, 2>*, Handler> pairs[] = {
+            {"los", &s.los, &action::los_Click},         {"konter", &s.konter, &action::konter_Click},
+            {"torw", &s.torw, &action::torw_Click},      {"fall", &s.fall, &action::fall_Click},
+            {"fallfl", &s.fallfl, &action::fallfl_Click}, {"losab", &s.losab, &action::losab_Click},
+            {"losfo", &s.losfo, &action::losfo_Click}};
+        action* a = &s;
+        for (auto [name, buttons, handler] : pairs) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(8);
+            for (int i = 0; i < 2; ++i) {
+                auto* b = boundButton(QString("%1_%2").arg(name).arg(i), (*buttons)[static_cast<size_t>(i)],
+                                      [a, handler, i] { (a->*handler)(i); }, "choice");
+                b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+                row->addWidget(b);
+            }
+            col->addLayout(row);
+        }
+        return col;
+    }
+
+    // What became of the chance, in up to three lines.
+    QFrame* results(action& s) {
+        auto* f = new QFrame(this);
+        f->setObjectName("results");
+        auto* col = new QVBoxLayout(f);
+        col->setContentsMargins(12, 8, 12, 8);
+        col->setSpacing(4);
+        for (auto [name, line] : {std::pair{"erga", &s.erga}, std::pair{"ergb", &s.ergb}, std::pair{"ergc", &s.ergc}}) {
+            auto* l = makeLabel(f, "text");
+            l->setObjectName(name);
+            l->setWordWrap(true);
+            // An empty line takes no room.
+            binds.custom([l, line] {
+                QString t = QString::fromStdString(line->Caption);
+                if (l->text() != t) l->setText(t);
+                const bool shown = line->Visible && !t.isEmpty();
+                if (l->isVisibleTo(l->parentWidget()) != shown) l->setVisible(shown);
+            });
+            col->addWidget(l);
+        }
+        binds.custom([f, a = &s] {
+            const bool any = !(a->erga.Caption.empty() && a->ergb.Caption.empty() && a->ergc.Caption.empty());
+            if (f->isVisibleTo(f->parentWidget()) != any) f->setVisible(any);
+        });
+        return f;
     }
 };
 
