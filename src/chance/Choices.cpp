@@ -309,7 +309,7 @@ void action::losab_Click(int Index) {
     if (v < 120) {
         ergb.Caption = "The opponents don't buy into your feint and catch up with you!";
         ergc.Caption = "You should have passed the ball.";
-        lowerSkill(kSpeed, 2, 14);
+        lowerSkillFromLeast(kSpeed, 2, 15);
         return;
     }
     ergb.Caption = "You are too fast for the defense to catch up, the keeper is your only remaining obstacle.";

@@ -22,22 +22,30 @@ int action::timingDeviation() const {
     return static_cast<int>(2 * std::fabs(v - 25));
 }
 
-void action::raiseSkill(int i, int step, int cap) {
-    auto& skills = game.Form1().Label3;
+namespace {
+// Moves skill i and the total by the same whole step when `allowed` says so
+// of the skill's value as it stands.
+template <typename Allowed> void moveSkill(Game& g, int i, int step, Allowed allowed) {
+    auto& skills = g.Form1().Label3;
     auto& s = skills[static_cast<size_t>(i)];
-    if (Int(s.Caption.num()) < cap) {
+    if (allowed(s.Caption.num())) {
         addWhole(s, step);
         addWhole(skills[6], step);
     }
 }
+} // namespace
 
+void action::raiseSkill(int i, int step, int cap) {
+    moveSkill(game, i, step, [cap](double v) { return v < cap; });
+}
+
+// A skill of 10.5 is above a floor of 10 and still falls, to 9.
 void action::lowerSkill(int i, int step, int floor) {
-    auto& skills = game.Form1().Label3;
-    auto& s = skills[static_cast<size_t>(i)];
-    if (Int(s.Caption.num()) > floor) {
-        addWhole(s, -step);
-        addWhole(skills[6], -step);
-    }
+    moveSkill(game, i, -step, [floor](double v) { return v > floor; });
+}
+
+void action::lowerSkillFromLeast(int i, int step, int least) {
+    moveSkill(game, i, -step, [least](double v) { return v >= least; });
 }
 
 void action::raisePopularity(Label& l, int step) { addWhole(l, step); }

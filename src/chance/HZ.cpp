@@ -66,8 +66,8 @@ void HZ::prepareSecondLeg() {
     f2.Label2[4].Caption = f2.Label2[4].Caption == "home match" ? "away match" : "home match";
 
     // A player taken off in the first match is picked anew for the second.
+    // The coin continues the running sequence; nothing reseeds it here.
     if (f2.aufg.Caption == PlayerStatus::Replaced) {
-        g.rnd.Randomize();
         f2.aufg.Caption = CInt(g.rnd.Rnd()) == 1 ? PlayerStatus::OnTheField : PlayerStatus::OnTheBench;
     }
     if (f2.aufg.Caption == PlayerStatus::OnTheField && f2.Spielart >= 0 && f2.Spielart <= 3) {

@@ -169,12 +169,12 @@ void action::keeperErrorOutcome(int /*zone*/) {
     const double S = shotScore(g, 3, 1, timingDeviation(), 3);
 
     // Even a keeper who has lost the ball may get it back first. His mistake
-    // costs the player more than other failures: cleverness may fall to 9.
+    // costs the player more than other failures: cleverness of 10 still falls.
     if (CInt(g.rnd.Rnd() + 0.2) < 1) {
         ergc.Caption = "The keeper straightens out his mistake and saves the ball from your foot.";
         Image13.Visible = false;
         Image22.Visible = true;
-        lowerSkill(3, 1, 9);
+        lowerSkillFromLeast(3, 1, 10);
         return;
     }
     if (S >= 45) {
@@ -184,7 +184,7 @@ void action::keeperErrorOutcome(int /*zone*/) {
     } else {
         ergc.Caption = "The ball rolls past the goal. How could you waste that chance?";
         Image3.Visible = true;
-        lowerSkill(3, 1, 9);
+        lowerSkillFromLeast(3, 1, 10);
     }
 }
 

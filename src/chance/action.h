@@ -92,9 +92,12 @@ public:
     // The timing deviation D = 2 * |V - 25| of the released bar value V.
     int timingDeviation() const;
     // Skill changes by whole steps: a raise only while the skill is below its
-    // cap, a fall only while it is above its floor; the total moves with it.
+    // cap, a fall only while it is above its floor (or, for the few falls that
+    // may reach below it, while it is at least `least`); the total moves with
+    // it. The caption's own value is compared, fraction included.
     void raiseSkill(int i, int step, int cap = 90);
     void lowerSkill(int i, int step, int floor = 10);
+    void lowerSkillFromLeast(int i, int step, int least);
     // The keeper's save pose for the zone.
     void ShowScene(int zone);
     // The player's goal, in the reference order; outcomes that order the

@@ -95,10 +95,8 @@ private:
         col->setContentsMargins(22, 14, 22, 18);
         col->setSpacing(6);
 
+        // The titles read exactly as the game writes them ("halftime", "Final phase").
         auto* title = bound(frame, "Label5", "title", s.Label5);
-        QFont f = title->font();
-        f.setCapitalization(QFont::AllUppercase);
-        title->setFont(f);
         title->setAlignment(Qt::AlignCenter);
         col->addWidget(title);
         auto* strip = new QFrame(frame);
@@ -107,7 +105,6 @@ private:
         col->addWidget(strip, 0, Qt::AlignHCenter);
         col->addSpacing(6);
         auto* heading = bound(frame, "st_2", "heading", s.st[2]);
-        heading->setFont(f);
         heading->setAlignment(Qt::AlignCenter);
         col->addWidget(heading);
 

@@ -1,10 +1,12 @@
 #include "gui/MainWindow.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,9 +53,18 @@ QToolBar QToolButton:disabled { color: #8aa0b8; }
 #statusPanel QLabel[role="value"] { color: #222222; font-weight: bold; font-size: 11pt; min-width: 90px; }
 #productName { color: #1d3557; font-size: 20pt; font-weight: bold; }
 #centralArea { background: #457b9d; }
+#centralArea[desktop="true"] { background: #2b6f77; }
 )";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Qt falls back to a button's caption when it has no tooltip of its own; the
+// keys without a tooltip show none at all.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
+};
 } // namespace
 
 MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
@@ -76,6 +87,16 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
     area_->setAttribute(Qt::WA_StyledBackground, true);
     col->addWidget(area_, 1);
     setCentralWidget(central);
+    // "start game" turns the area behind the screens to the desktop's colour.
+    binds_.custom([this] {
+        auto* m = game_.find<frmMDI>();
+        bool desktop = m && m->desktopBackColor;
+        if (area_->property("desktop").toBool() == desktop) return;
+        area_->setProperty("desktop", desktop);
+        area_->style()->unpolish(area_);
+        area_->style()->polish(area_);
+        area_->update();
+    });
 
     buildMenus();
     buildToolbar();
@@ -199,7 +220,8 @@ void MainWindow::buildToolbar() {
         }
         QAction* a = toolbar_->addAction(assetIcon("ilstMdi", b.Image), q(b.Caption));
         a->setObjectName(QString("tlb_") + q(b.Key));
-        a->setToolTip(b.ToolTipText.empty() ? QString() : q(b.ToolTipText));
+        a->setToolTip(q(b.ToolTipText));
+        if (b.ToolTipText.empty()) toolbar_->widgetForAction(a)->installEventFilter(new NoToolTip(a));
         std::string key = b.Key;
         connect(a, &QAction::triggered, this, [this, key] { act([this, key] { game_.frmMDI().tlbMDI_ButtonClick(key); }); });
         binds_.custom([this, a, pos] {

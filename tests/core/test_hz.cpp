@@ -126,9 +126,11 @@ TEST_F(BreakScreen, SecondLegSwapsTheVenueAndPicksAReplacedPlayerAnew) {
         pauseAt("second leg", 0, 1);
         for (double d : c.coin) rnd.push({d});
         rnd.push(kAttackAtOnce);
+        rnd.reseeds = 0;
 
         hz().Command1_Click();
 
+        EXPECT_EQ(rnd.reseeds, 3); // the engine's event, attack and strength rolls; the coin reseeds nothing
         EXPECT_EQ(snd.names(), kWhistle);
         EXPECT_EQ(f2().aufg.Caption, c.statusAfter);
         EXPECT_EQ(f2().Label2[4].Caption, c.venueAfter);

@@ -68,6 +68,8 @@ TEST_F(LifeRecords, PrivateScreenStartsEveryCareerAfresh) {
 TEST_F(LifeRecords, EveryCaptionWriteRefreshesFortunePartAndRankTitle) {
     struct Case { const char* fortune; const char* scve; } cases[] = {
         {"15000", "2"}, {"25000", "2"}, {"5000", "0"}, {"35000", "4"}, {"-15000", "-2"}, {"750", "0"},
+        // Past the 16-bit range the part keeps growing with the fortune.
+        {"400000000", "40000"}, {"-400015000", "-40002"},
     };
     Form5& f = f5();
     for (auto& c : cases) {

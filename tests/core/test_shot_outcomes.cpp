@@ -405,3 +405,34 @@ TEST_F(ShotOutcomes, SoundOffKicksTheGroundInSilence) {
     EXPECT_EQ(act().erga.Caption, "You kick the ground. The fans are laughing at you.");
     EXPECT_TRUE(snd.played.empty());
 }
+
+TEST_F(ShotOutcomes, FloorsWeighTheSkillAsItStandsFractionIncluded) {
+    struct Case {
+        const char* name;
+        void (action::*outcome)(int);
+        int skill;
+        const char* before;
+        int bar;
+        std::vector<double> draws;
+        const char* after;
+        int totalChange;
+    };
+    const Case cases[] = {
+        {"saved strike above the floor of 10", &action::strikeOutcome, 2, "10.5", 25, {0.51}, "9", -1},
+        {"ground kicked above the floor of 5", &action::forceShotOutcome, 0, "5.5", 50, {0.9}, "4", -1},
+        {"keeper's recovery needs at least 10", &action::keeperErrorOutcome, 3, "9.5", 25, {0.6, 0.3}, "9.5", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        skills()[static_cast<size_t>(c.skill)].Caption = c.before;
+        skills()[6].Caption = "300";
+        act().schu.Value = c.bar;
+        rnd.script.assign(c.draws.begin(), c.draws.end());
+
+        (act().*c.outcome)(kZone);
+
+        EXPECT_TRUE(rnd.script.empty());
+        EXPECT_EQ(skills()[static_cast<size_t>(c.skill)].Caption, c.after);
+        EXPECT_EQ(skill(6), 300 + c.totalChange);
+    }
+}

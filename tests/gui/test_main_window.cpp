@@ -1,7 +1,10 @@
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "gui/MainWindow.h"
@@ -60,7 +63,18 @@ TEST_F(MainWindowSmoke, MenuActionsReachTheCoreAndTheRefreshShowsTheRecord) {
 
     window->act([&] { game.frmMDI().Label2.Caption = "Tomas Weber"; game.frmMDI().tlbMDI.Visible = true; });
     EXPECT_EQ(window->findChild<QLabel*>("status_0")->text().toStdString(), "Tomas Weber");
-    EXPECT_TRUE(window->findChild<QToolBar*>("tlbMDI")->isVisible());
+    auto* toolbar = window->findChild<QToolBar*>("tlbMDI");
+    EXPECT_TRUE(toolbar->isVisible());
+    // A key without a tooltip of its own shows none, not its caption.
+    struct Tip { const char* action; const char* tip; } tips[] = {
+        {"tlb_Statistik", ""}, {"tlb_Zeitung", ""}, {"tlb_National", ""}, {"tlb_Tabelle", "Tabelle"}};
+    for (auto& t : tips) {
+        QWidget* b = toolbar->widgetForAction(window->findChild<QAction*>(t.action));
+        QHelpEvent e(QEvent::ToolTip, QPoint(4, 4), b->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(b, &e);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text().toStdString() : "", t.tip) << t.action;
+        QToolTip::hideText();
+    }
 
     // New game discards every screen and its view; the window shows the fresh records.
     window->act([&] { game.frmMDI().mnuNeu.Enabled = true; });

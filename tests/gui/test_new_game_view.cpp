@@ -63,6 +63,7 @@ TEST_F(NewGameView, ClickThroughTheNewGameScreenIntoTheCareer) {
     EXPECT_TRUE(window.findChild<QToolBar*>("tlbMDI")->isVisible());
     EXPECT_TRUE(window.viewOf(&shipped.Form3())->isVisible());
     EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(window.centralArea()->property("desktop").toBool()); // the desktop's colour behind the screens
     shot(window, "career-start");
 
     window.findChild<QAction*>("tlb_Training")->trigger();
