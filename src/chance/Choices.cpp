@@ -172,16 +172,7 @@ void action::torw_Click(int Index) {
         ergb.Caption = "The stadium trembles, the coach hugs you.";
         ergc.Caption = "Great Goooaaal!!";
         Form4& f4 = g.Form4();
-        goalCountMatch();
-        raisePopularity(f4.trbo, 1);
-        goalCountSeason();
-        goalCountCareer();
-        goalResultLine();
-        goalPicture();
-        goalScore();
-        goalPicture();
-        goalSound();
-        goalCareerScore();
+        bookGoal(GoalPicture::AroundScore, &f4.trbo);
         raisePopularity(f4.fabo, 1);
         raisePopularity(f4.trbo, 1);
         raiseSkill(kSpeed, 2);
@@ -319,14 +310,7 @@ void action::losab_Click(int Index) {
         Image22.Visible = true;
     } else {
         ergc.Caption = "The goalkeeper doesn't have any chance. GOOAL!";
-        goalCountMatch();
-        goalCountSeason();
-        goalCountCareer();
-        goalResultLine();
-        goalScore();
-        goalPicture();
-        goalSound();
-        goalCareerScore();
+        bookGoal(GoalPicture::AfterScore);
         raiseSkill(kSpeed, 2);
     }
 }

@@ -88,13 +88,17 @@ void action::goalCareerScore() {
     }
 }
 
-void action::bookGoal() {
+void action::bookGoal() { bookGoal(GoalPicture::BeforeScore); }
+
+void action::bookGoal(GoalPicture order, Label* bonusAfterCount) {
     goalCountMatch();
+    if (bonusAfterCount) raisePopularity(*bonusAfterCount, 1);
     goalCountSeason();
     goalCountCareer();
     goalResultLine();
-    goalPicture();
+    if (order != GoalPicture::AfterScore) goalPicture();
     goalScore();
+    if (order != GoalPicture::BeforeScore) goalPicture();
     goalSound();
     goalCareerScore();
 }

@@ -49,16 +49,7 @@ void action::goalKickOutcome(int zone) {
         if (S >= 30) {
             ergc.Caption = "Score! The fans are cheering - Goooaaal.";
             // The fans love a chip: their point comes with the goal itself.
-            goalCountMatch();
-            raisePopularity(g.Form4().fabo, 1);
-            goalCountSeason();
-            goalCountCareer();
-            goalResultLine();
-            goalPicture();
-            goalScore();
-            goalPicture();
-            goalSound();
-            goalCareerScore();
+            bookGoal(GoalPicture::AroundScore, &g.Form4().fabo);
             raiseSkill(3, 2);
         } else {
             ergc.Caption = "The ball went past the goal.";
@@ -79,14 +70,7 @@ void action::goalKickOutcome(int zone) {
     const double S = shotScore(g, 3, 0.5, D, 3);
     if (S >= 30) {
         ergc.Caption = "The ball is in the goal (however, a chip shot would have looked better), Goooaaaal.";
-        goalCountMatch();
-        goalCountSeason();
-        goalCountCareer();
-        goalResultLine();
-        goalScore();
-        goalPicture();
-        goalSound();
-        goalCareerScore();
+        bookGoal(GoalPicture::AfterScore);
         raiseSkill(3, 2, 80);
     } else {
         ergc.Caption = "The ball went past the goal, you should have tried a chip shot.";
@@ -247,15 +231,7 @@ void action::forceShotOutcome(int zone) {
     if (S >= 30) {
         ergc.Caption = "The ball is in the goal, the coach is enthusiastic, goooaaal!";
         // A long-range goal is what the coach remembers.
-        goalCountMatch();
-        raisePopularity(g.Form4().trbo, 1);
-        goalCountSeason();
-        goalCountCareer();
-        goalResultLine();
-        goalPicture();
-        goalScore();
-        goalSound();
-        goalCareerScore();
+        bookGoal(GoalPicture::BeforeScore, &g.Form4().trbo);
         raiseSkill(0, 1);
     } else {
         ergc.Caption = "The ball passes the goal by a hair's width.";
@@ -386,14 +362,7 @@ void playHeader(action& a, int zone, const HeaderKind& kind) {
     }
     a.ergc.Caption = a.ergc.Caption + kind.scored;
     if (kind.scoreBeforePicture) {
-        a.goalCountMatch();
-        a.goalCountSeason();
-        a.goalCountCareer();
-        a.goalResultLine();
-        a.goalScore();
-        a.goalPicture();
-        a.goalSound();
-        a.goalCareerScore();
+        a.bookGoal(action::GoalPicture::AfterScore);
     } else {
         a.bookGoal();
     }

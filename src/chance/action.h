@@ -103,6 +103,10 @@ public:
     // The player's goal, in the reference order; outcomes that order the
     // booking their own way call its steps one by one.
     void bookGoal();
+    // Where the goal picture comes relative to the score, and a popularity
+    // point some outcomes give right after the goal count.
+    enum class GoalPicture { BeforeScore, AfterScore, AroundScore };
+    void bookGoal(GoalPicture order, Label* bonusAfterCount = nullptr);
     void goalCountMatch();   // 1: the match's goal count
     void goalCountSeason();  // 2: this season's goals in the competition
     void goalCountCareer();  // 3: the career's goals in the competition
