@@ -56,8 +56,7 @@ constexpr int kBoardHeight = 480;
 class HZView : public ScreenView {
 public:
     HZView(MainWindow& m, HZ& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kBoardStyle);
+        styleCard(this, kBoardStyle);
         setFixedSize(kBoardWidth, kBoardHeight);
 
         auto* root = new QVBoxLayout(this);
@@ -80,13 +79,6 @@ public:
     }
 
 private:
-    QLabel* bound(QWidget* parent, const QString& name, const char* role, const Label& l) {
-        QLabel* w = makeLabel(parent, role);
-        w->setObjectName(name);
-        binds.label(w, ref(l));
-        return w;
-    }
-
     // Title, the two sides and the score in lamps.
     QFrame* board(HZ& s) {
         auto* frame = new QFrame(this);
@@ -96,7 +88,7 @@ private:
         col->setSpacing(6);
 
         // The titles read exactly as the game writes them ("halftime", "Final phase").
-        auto* title = bound(frame, "Label5", "title", s.Label5);
+        auto* title = boundLabel(frame, "Label5", "title", s.Label5);
         title->setAlignment(Qt::AlignCenter);
         col->addWidget(title);
         auto* strip = new QFrame(frame);
@@ -104,7 +96,7 @@ private:
         strip->setFixedSize(80, 3);
         col->addWidget(strip, 0, Qt::AlignHCenter);
         col->addSpacing(6);
-        auto* heading = bound(frame, "st_2", "heading", s.st[2]);
+        auto* heading = boundLabel(frame, "st_2", "heading", s.st[2]);
         heading->setAlignment(Qt::AlignCenter);
         col->addWidget(heading);
 
@@ -129,7 +121,7 @@ private:
         auto* cap = makeLabel(parent, "caption", caption);
         cap->setAlignment(align);
         col->addWidget(cap);
-        auto* team = bound(parent, id, "side", name);
+        auto* team = boundLabel(parent, id, "side", name);
         team->setAlignment(align | Qt::AlignVCenter);
         team->setWordWrap(true);
         col->addWidget(team);
@@ -137,7 +129,7 @@ private:
         return col;
     }
     QLabel* lamp(QWidget* parent, const char* id, const Label& goals) {
-        auto* l = bound(parent, id, "lamp", goals);
+        auto* l = boundLabel(parent, id, "lamp", goals);
         l->setAlignment(Qt::AlignCenter);
         l->setFixedSize(96, 96);
         return l;
@@ -149,7 +141,7 @@ private:
         frame->setObjectName("note");
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(16, 10, 16, 10);
-        auto* msg = bound(frame, "Label1", "text", s.Label1);
+        auto* msg = boundLabel(frame, "Label1", "text", s.Label1);
         msg->setAlignment(Qt::AlignCenter);
         msg->setWordWrap(true);
         msg->ensurePolished();
@@ -167,19 +159,19 @@ private:
         auto* col = new QVBoxLayout(frame);
         col->setContentsMargins(16, 10, 16, 12);
         col->setSpacing(6);
-        auto* verdict = bound(frame, "Label3", "heading", s.Label3);
+        auto* verdict = boundLabel(frame, "Label3", "heading", s.Label3);
         verdict->setAlignment(Qt::AlignCenter);
         col->addWidget(verdict);
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        auto* own = bound(frame, "Label2_2", "totalSide", s.Label2[2]);
+        auto* own = boundLabel(frame, "Label2_2", "totalSide", s.Label2[2]);
         own->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* opp = bound(frame, "Label2_3", "totalSide", s.Label2[3]);
+        auto* opp = boundLabel(frame, "Label2_3", "totalSide", s.Label2[3]);
         opp->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         row->addWidget(own, 1);
-        row->addWidget(bound(frame, "tb", "total", s.tb));
-        row->addWidget(bound(frame, "minus", "total", s.minus));
-        row->addWidget(bound(frame, "ta", "total", s.ta));
+        row->addWidget(boundLabel(frame, "tb", "total", s.tb));
+        row->addWidget(boundLabel(frame, "minus", "total", s.minus));
+        row->addWidget(boundLabel(frame, "ta", "total", s.ta));
         row->addWidget(opp, 1);
         col->addLayout(row);
         // The box shows while any of its fields does.

@@ -41,8 +41,7 @@ QPushButton#Command1:hover { background: #f05a66; }
 class ErgView : public ScreenView {
 public:
     ErgView(MainWindow& m, erg& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kPaperStyle);
+        styleCard(this, kPaperStyle);
         setFixedSize(kWidth, kHeight);
         auto* outer = new QVBoxLayout(this);
         outer->setContentsMargins(14, 12, 14, 14);
@@ -61,14 +60,14 @@ public:
         edition->addWidget(makeLabel(paper, "dateline", "Football \u00b7 Clubs \u00b7 Careers"));
         page->addLayout(edition);
         page->addWidget(line(paper, "thin", 1));
-        auto* title = bound(paper, "Label2_0", "masthead", s.Label2[0]);
+        auto* title = boundLabel(paper, "Label2_0", "masthead", s.Label2[0]);
         title->setAlignment(Qt::AlignCenter);
         page->addWidget(title);
         page->addWidget(line(paper, "thick", 3));
         page->addSpacing(4);
 
         // The week's match: headline across the page, the photo beside the lead.
-        page->addWidget(bound(paper, "ueber", "headline", s.ueber, true));
+        page->addWidget(boundLabel(paper, "ueber", "headline", s.ueber, true));
         auto* lead = new QHBoxLayout;
         lead->setSpacing(16);
         auto* photo = new QVBoxLayout;
@@ -84,9 +83,9 @@ public:
         auto* story = new QVBoxLayout;
         story->setSpacing(8);
         story->addWidget(makeLabel(paper, "kicker", "THE PLAYER"));
-        story->addWidget(bound(paper, "spaz", "lead", s.spaz, true));
+        story->addWidget(boundLabel(paper, "spaz", "lead", s.spaz, true));
         story->addWidget(makeLabel(paper, "kicker", "GOALS"));
-        story->addWidget(bound(paper, "spa", "lead", s.spa, true));
+        story->addWidget(boundLabel(paper, "spa", "lead", s.spa, true));
         story->addStretch(1);
         lead->addLayout(story, 1);
         page->addLayout(lead);
@@ -105,13 +104,6 @@ public:
     }
 
 private:
-    QLabel* bound(QWidget* parent, const char* name, const char* role, const Label& l, bool wrap = false) {
-        QLabel* w = makeLabel(parent, role);
-        w->setObjectName(name);
-        w->setWordWrap(wrap);
-        binds.label(w, ref(l));
-        return w;
-    }
     static QFrame* line(QWidget* parent, const char* role, int height) {
         auto* r = new QFrame(parent);
         r->setProperty("role", role);
@@ -128,8 +120,8 @@ private:
                         const Label& text) {
         auto* col = new QVBoxLayout;
         col->setSpacing(6);
-        col->addWidget(bound(parent, headName, "section", head));
-        col->addWidget(bound(parent, textName, "story", text, true));
+        col->addWidget(boundLabel(parent, headName, "section", head));
+        col->addWidget(boundLabel(parent, textName, "story", text, true));
         col->addStretch(1);
         return col;
     }
@@ -137,9 +129,9 @@ private:
     QVBoxLayout* privateColumn(QWidget* parent, erg& s) {
         auto* col = new QVBoxLayout;
         col->setSpacing(6);
-        col->addWidget(bound(parent, "Label2_1", "section", s.Label2[1]));
-        col->addWidget(bound(parent, "frau", "storyHead", s.frau, true));
-        col->addWidget(bound(parent, "priv", "story", s.priv, true));
+        col->addWidget(boundLabel(parent, "Label2_1", "section", s.Label2[1]));
+        col->addWidget(boundLabel(parent, "frau", "storyHead", s.frau, true));
+        col->addWidget(boundLabel(parent, "priv", "story", s.priv, true));
         col->addStretch(1);
         auto* marry = new QPushButton(parent);
         marry->setObjectName("Command1");

@@ -77,8 +77,7 @@ private:
 class DepotView : public ScreenView {
 public:
     DepotView(MainWindow& m, depot& s, QWidget* parent) : ScreenView(m, s, parent), rec(s) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kDepotStyle);
+        styleCard(this, kDepotStyle);
         setFixedSize(kWidth, 480);
         auto* root = new QVBoxLayout(this);
         root->setContentsMargins(18, 14, 18, 14);

@@ -41,12 +41,6 @@ QTableWidget* makeTable(QWidget* parent, std::initializer_list<int> widths, int 
     return t;
 }
 
-QLabel* bound(ScreenView* v, Bindings& b, const Label& l, const char* role) {
-    auto* w = makeLabel(v, role);
-    b.label(w, [p = &l] { return p; });
-    return w;
-}
-
 class Form3View : public ScreenView {
 public:
     Form3View(MainWindow& m, Form3& s, QWidget* parent) : ScreenView(m, s, parent) {
@@ -61,22 +55,22 @@ public:
         auto* left = new QVBoxLayout;
         left->setSpacing(4);
         auto* kind = new QHBoxLayout;
-        kind->addWidget(bound(this, binds, s.Label1[6], "title"));
-        kind->addWidget(bound(this, binds, s.Label1[7], "title"));
+        kind->addWidget(boundLabel("", "title", s.Label1[6]));
+        kind->addWidget(boundLabel("", "title", s.Label1[7]));
         kind->addStretch(1);
         left->addLayout(kind);
-        left->addWidget(bound(this, binds, s.Label1[9], "text"));
+        left->addWidget(boundLabel("", "text", s.Label1[9]));
         auto* own = new QHBoxLayout;
-        own->addWidget(bound(this, binds, s.Label1[2], "heading"));
-        own->addWidget(bound(this, binds, s.Label1[3], "value"));
+        own->addWidget(boundLabel("", "heading", s.Label1[2]));
+        own->addWidget(boundLabel("", "value", s.Label1[3]));
         own->addStretch(1);
         left->addLayout(own);
         left->addSpacing(6);
-        left->addWidget(bound(this, binds, s.Label1[0], "heading"));
+        left->addWidget(boundLabel("", "heading", s.Label1[0]));
         auto* opp = new QHBoxLayout;
-        opp->addWidget(bound(this, binds, s.Label1[4], "value"));
-        opp->addWidget(bound(this, binds, s.Label1[8], "value"));
-        opp->addWidget(bound(this, binds, s.Label1[5], "text"));
+        opp->addWidget(boundLabel("", "value", s.Label1[4]));
+        opp->addWidget(boundLabel("", "value", s.Label1[8]));
+        opp->addWidget(boundLabel("", "text", s.Label1[5]));
         opp->addStretch(1);
         left->addLayout(opp);
         auto* pic = new QLabel(this);
@@ -87,17 +81,17 @@ public:
         auto* runs = new QGridLayout;
         runs->setHorizontalSpacing(18);
         runs->setVerticalSpacing(2);
-        runs->addWidget(bound(this, binds, s.Label1[11], "heading"), 0, 0);
-        runs->addWidget(bound(this, binds, s.wetpo, "value"), 1, 0);
-        runs->addWidget(bound(this, binds, s.Label2, "text"), 2, 0);
-        for (int k = 0; k < 7; ++k) runs->addWidget(bound(this, binds, s.pogegner[static_cast<size_t>(k)], "text"), 3 + k, 0);
-        runs->addWidget(bound(this, binds, s.Label1[13], "heading"), 0, 1);
-        runs->addWidget(bound(this, binds, s.wetin, "value"), 1, 1);
-        runs->addWidget(bound(this, binds, s.Label3, "text"), 2, 1);
-        for (int k = 0; k < 7; ++k) runs->addWidget(bound(this, binds, s.intgegner[static_cast<size_t>(k)], "text"), 3 + k, 1);
+        runs->addWidget(boundLabel("", "heading", s.Label1[11]), 0, 0);
+        runs->addWidget(boundLabel("", "value", s.wetpo), 1, 0);
+        runs->addWidget(boundLabel("", "text", s.Label2), 2, 0);
+        for (int k = 0; k < 7; ++k) runs->addWidget(boundLabel("", "text", s.pogegner[static_cast<size_t>(k)]), 3 + k, 0);
+        runs->addWidget(boundLabel("", "heading", s.Label1[13]), 0, 1);
+        runs->addWidget(boundLabel("", "value", s.wetin), 1, 1);
+        runs->addWidget(boundLabel("", "text", s.Label3), 2, 1);
+        for (int k = 0; k < 7; ++k) runs->addWidget(boundLabel("", "text", s.intgegner[static_cast<size_t>(k)]), 3 + k, 1);
         auto* pts = new QHBoxLayout;
-        pts->addWidget(bound(this, binds, s.chpul, "text"));
-        pts->addWidget(bound(this, binds, s.chpu, "value"));
+        pts->addWidget(boundLabel("", "text", s.chpul));
+        pts->addWidget(boundLabel("", "value", s.chpu));
         pts->addStretch(1);
         runs->addLayout(pts, 10, 1);
         left->addLayout(runs);
@@ -106,7 +100,7 @@ public:
 
         // Middle: the table.
         auto* mid = new QVBoxLayout;
-        mid->addWidget(bound(this, binds, s.Label1[1], "heading"));
+        mid->addWidget(boundLabel("", "heading", s.Label1[1]));
         auto* table = makeTable(this, {28, 190, 36}, 20);
         table->setObjectName("table");
         binds.table(table, {ref(s.List5), ref(s.tabver), ref(s.punkteso)});
@@ -116,7 +110,7 @@ public:
 
         // Right: the clubs with their strengths.
         auto* right = new QVBoxLayout;
-        right->addWidget(bound(this, binds, s.Label1[10], "heading"));
+        right->addWidget(boundLabel("", "heading", s.Label1[10]));
         auto* strengths = makeTable(this, {190, 36}, 20);
         strengths->setObjectName("strengths");
         binds.table(strengths, {ref(s.List1), ref(s.List2)});
@@ -137,7 +131,7 @@ public:
         grid->setVerticalSpacing(10);
 
         auto* left = new QVBoxLayout;
-        left->addWidget(bound(this, binds, s.Torl[0], "heading"));
+        left->addWidget(boundLabel("", "heading", s.Torl[0]));
         auto* scorers = makeTable(this, {200, 40}, 13);
         scorers->setObjectName("scorers");
         binds.table(scorers, {ref(s.List1[3]), ref(s.List1[2])});
@@ -148,16 +142,16 @@ public:
         auto* right = new QGridLayout;
         right->setVerticalSpacing(4);
         right->setHorizontalSpacing(16);
-        right->addWidget(bound(this, binds, s.Torl[9], "heading"), 0, 0, 1, 2);
+        right->addWidget(boundLabel("", "heading", s.Torl[9]), 0, 0, 1, 2);
         const Label* pop[] = {&s.fabo, &s.trbo, &s.nabo, &s.prbo};
         for (int r = 0; r < 4; ++r) {
-            right->addWidget(bound(this, binds, s.Torl[static_cast<size_t>(10 + r)], "text"), 1 + r, 0);
-            auto* v = bound(this, binds, *pop[r], "value");
+            right->addWidget(boundLabel("", "text", s.Torl[static_cast<size_t>(10 + r)]), 1 + r, 0);
+            auto* v = boundLabel("", "value", *pop[r]);
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             right->addWidget(v, 1 + r, 1);
         }
-        right->addWidget(bound(this, binds, s.Torl[16], "heading"), 6, 0);
-        auto* season = bound(this, binds, s.saison, "value");
+        right->addWidget(boundLabel("", "heading", s.Torl[16]), 6, 0);
+        auto* season = boundLabel("", "value", s.saison);
         season->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         right->addWidget(season, 6, 1);
         auto* pic = new QLabel(this);
@@ -172,12 +166,12 @@ public:
             auto* g = new QGridLayout;
             g->setHorizontalSpacing(16);
             g->setVerticalSpacing(3);
-            g->addWidget(bound(this, binds, current, "heading"), 0, 1);
-            g->addWidget(bound(this, binds, total, "heading"), 0, 2);
+            g->addWidget(boundLabel("", "heading", current), 0, 1);
+            g->addWidget(boundLabel("", "heading", total), 0, 2);
             for (int c = 0; c < 4; ++c) {
-                g->addWidget(bound(this, binds, s.Torl[static_cast<size_t>(firstRow + c)], "text"), 1 + c, 0);
-                auto* a = bound(this, binds, now[static_cast<size_t>(c)], "value");
-                auto* b = bound(this, binds, career[static_cast<size_t>(c)], "value");
+                g->addWidget(boundLabel("", "text", s.Torl[static_cast<size_t>(firstRow + c)]), 1 + c, 0);
+                auto* a = boundLabel("", "value", now[static_cast<size_t>(c)]);
+                auto* b = boundLabel("", "value", career[static_cast<size_t>(c)]);
                 a->setAlignment(Qt::AlignCenter);
                 b->setAlignment(Qt::AlignCenter);
                 g->addWidget(a, 1 + c, 1);

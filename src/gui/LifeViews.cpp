@@ -54,8 +54,7 @@ constexpr int kWidth = 980;
 class LifeView : public ScreenView {
 protected:
     LifeView(MainWindow& m, Screen& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kLifeStyle);
+        styleCard(this, kLifeStyle);
     }
     QLabel* bound(const QString& name, const char* role, const Label& l) { return boundLabel(name, role, l); }
     QPushButton* button(const QString& name, const Button& b, const char* role = nullptr) {

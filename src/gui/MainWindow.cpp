@@ -24,9 +24,10 @@ ScreenView::ScreenView(MainWindow& m, Screen& screen, QWidget* parent)
 
 ScreenView::~ScreenView() = default;
 
-QLabel* ScreenView::boundLabel(const QString& name, const char* role, const Label& l) {
-    QLabel* w = makeLabel(this, role);
+QLabel* ScreenView::boundLabel(QWidget* parent, const QString& name, const char* role, const Label& l, bool wrap) {
+    QLabel* w = makeLabel(parent, role);
     w->setObjectName(name);
+    if (wrap) w->setWordWrap(true);
     binds.label(w, ref(l));
     return w;
 }

@@ -37,7 +37,9 @@ protected:
         return [p = &c] { return p; };
     }
     // A label showing a control, named for tests and styled by role.
-    QLabel* boundLabel(const QString& name, const char* role, const Label& l);
+    QLabel* boundLabel(const QString& name, const char* role, const Label& l) { return boundLabel(this, name, role, l); }
+    // The same inside a panel of the view, where `wrap` lets long text take several lines.
+    QLabel* boundLabel(QWidget* parent, const QString& name, const char* role, const Label& l, bool wrap = false);
     // A button showing a control; a click runs `click` as a handled event.
     QPushButton* boundButton(const QString& name, const Button& b, std::function<void()> click,
                              const char* role = nullptr);

@@ -43,8 +43,7 @@ constexpr QSize kCheerSize(200, 250);
 class Form2View : public ScreenView {
 public:
     Form2View(MainWindow& m, Form2& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kBoardStyle);
+        styleCard(this, kBoardStyle);
         setFixedSize(kWidth, kHeight);
 
         auto* root = new QHBoxLayout(this);
@@ -60,10 +59,10 @@ public:
         // Kind and number of the match, the venue on the right.
         auto* head = new QHBoxLayout;
         head->setSpacing(10);
-        head->addWidget(bound("Label2_0", "title", s.Label2[0]));
-        head->addWidget(bound("Label2_1", "title", s.Label2[1]));
+        head->addWidget(boundLabel("Label2_0", "title", s.Label2[0]));
+        head->addWidget(boundLabel("Label2_1", "title", s.Label2[1]));
         head->addStretch(1);
-        head->addWidget(bound("Label2_4", "venue", s.Label2[4]), 0, Qt::AlignVCenter);
+        head->addWidget(boundLabel("Label2_4", "venue", s.Label2[4]), 0, Qt::AlignVCenter);
         board->addLayout(head);
         board->addWidget(rule());
         board->addSpacing(6);
@@ -81,10 +80,10 @@ public:
 
         auto* position = new QHBoxLayout;
         position->setSpacing(10);
-        auto* posHead = bound("Label2_7", "heading", s.Label2[7]);
+        auto* posHead = boundLabel("Label2_7", "heading", s.Label2[7]);
         position->addStretch(1);
         position->addWidget(posHead, 0, Qt::AlignBaseline);
-        position->addWidget(bound("aufg", "status", s.aufg), 0, Qt::AlignBaseline);
+        position->addWidget(boundLabel("aufg", "status", s.aufg), 0, Qt::AlignBaseline);
         position->addStretch(1);
         board->addLayout(position);
         board->addWidget(rule());
@@ -100,9 +99,9 @@ public:
         auto* scale = new QGridLayout;
         scale->setContentsMargins(0, 0, 0, 0);
         for (int c = 0; c < 3; ++c) scale->setColumnStretch(c, 1);
-        scale->addWidget(bound("Label2_8", "text", s.Label2[8]), 0, 0, Qt::AlignLeft);
-        scale->addWidget(bound("Label2_9", "text", s.Label2[9]), 0, 1, Qt::AlignHCenter);
-        scale->addWidget(bound("Label2_11", "text", s.Label2[11]), 0, 2, Qt::AlignRight);
+        scale->addWidget(boundLabel("Label2_8", "text", s.Label2[8]), 0, 0, Qt::AlignLeft);
+        scale->addWidget(boundLabel("Label2_9", "text", s.Label2[9]), 0, 1, Qt::AlignHCenter);
+        scale->addWidget(boundLabel("Label2_11", "text", s.Label2[11]), 0, 2, Qt::AlignRight);
         minute->addLayout(scale);
         board->addLayout(minute);
 
@@ -110,14 +109,14 @@ public:
         // their room while empty or hidden so the board does not jump.
         auto* chance = new QHBoxLayout;
         chance->setSpacing(10);
-        auto* chanceHead = bound("Label2_12", "heading", s.Label2[12]);
+        auto* chanceHead = boundLabel("Label2_12", "heading", s.Label2[12]);
         keepRoom(chanceHead);
         chance->addStretch(1);
         chance->addWidget(chanceHead, 0, Qt::AlignBaseline);
-        chance->addWidget(bound("cf", "status", s.cf), 0, Qt::AlignBaseline);
+        chance->addWidget(boundLabel("cf", "status", s.cf), 0, Qt::AlignBaseline);
         chance->addStretch(1);
         board->addLayout(chance);
-        auto* result = bound("toran", "result", s.toran);
+        auto* result = boundLabel("toran", "result", s.toran);
         result->setAlignment(Qt::AlignCenter);
         result->ensurePolished();
         result->setMinimumHeight(result->fontMetrics().height() + 4);
@@ -149,7 +148,7 @@ public:
         }
         panel->setFixedSize(kCheerSize + QSize(20, 20));
         side->addWidget(panel);
-        auto* married = bound("Label1", "text", s.Label1);
+        auto* married = boundLabel("Label1", "text", s.Label1);
         married->setAlignment(Qt::AlignCenter);
         side->addWidget(married);
         side->addStretch(1);
@@ -161,18 +160,9 @@ public:
     }
 
 private:
-    QLabel* bound(const char* name, const char* role, const Label& l) {
-        QLabel* w = makeLabel(this, role);
-        w->setObjectName(name);
-        binds.label(w, ref(l));
-        return w;
-    }
     QPushButton* button(const char* name, const Button& b, std::function<void()> click) {
-        auto* w = new QPushButton(this);
-        w->setObjectName(name);
+        auto* w = boundButton(name, b, std::move(click), std::string_view(name) != "Command1" ? "play" : nullptr);
         w->setFixedHeight(44);
-        if (std::string_view(name) != "Command1") w->setProperty("role", "play");
-        binds.button(w, ref(b), std::move(click));
         return w;
     }
     static void keepRoom(QWidget* w) {
@@ -193,7 +183,7 @@ private:
         auto* cap = makeLabel(this, "caption", caption);
         cap->setAlignment(Qt::AlignCenter);
         col->addWidget(cap);
-        auto* team = bound(nameId, "team", name);
+        auto* team = boundLabel(nameId, "team", name);
         team->setAlignment(Qt::AlignCenter);
         team->setWordWrap(true);
         team->ensurePolished();
@@ -202,7 +192,7 @@ private:
         auto* strengthCap = makeLabel(this, "caption", "Strength");
         strengthCap->setAlignment(Qt::AlignCenter);
         col->addWidget(strengthCap);
-        auto* value = bound(strengthId, "strength", strength);
+        auto* value = boundLabel(strengthId, "strength", strength);
         value->setAlignment(Qt::AlignCenter);
         col->addWidget(value);
         return col;
@@ -213,9 +203,9 @@ private:
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(22, 10, 22, 10);
         row->setSpacing(10);
-        auto* own = bound("tb", "score", s.tb);
-        auto* dash = bound("minus", "score", s.minus);
-        auto* other = bound("ta", "score", s.ta);
+        auto* own = boundLabel("tb", "score", s.tb);
+        auto* dash = boundLabel("minus", "score", s.minus);
+        auto* other = boundLabel("ta", "score", s.ta);
         for (QLabel* l : {own, other}) {
             l->setAlignment(Qt::AlignCenter);
             l->setMinimumWidth(72);

@@ -59,16 +59,8 @@ QHeaderView::section { background: #f1faee; color: #457b9d; border: none; font-s
 class SeasonCard : public ScreenView {
 protected:
     SeasonCard(MainWindow& m, Screen& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kSeasonStyle);
+        styleCard(this, kSeasonStyle);
         setFixedSize(kWidth, kHeight);
-    }
-    QLabel* bound(QWidget* parent, const char* name, const char* role, const Label& l, bool wrap = false) {
-        QLabel* w = makeLabel(parent, role);
-        w->setObjectName(name);
-        w->setWordWrap(wrap);
-        binds.label(w, ref(l));
-        return w;
     }
     QPushButton* button(QWidget* parent, const char* name, const Button& b) {
         auto* w = new QPushButton(parent);
@@ -109,8 +101,8 @@ public:
         head->addWidget(flag, 0, Qt::AlignVCenter);
         auto* names = new QVBoxLayout;
         names->setSpacing(0);
-        names->addWidget(bound(this, "Label1_0", "caption", s.Label1[0]));
-        names->addWidget(bound(this, "nation", "big", s.nation));
+        names->addWidget(boundLabel(this, "Label1_0", "caption", s.Label1[0]));
+        names->addWidget(boundLabel(this, "nation", "big", s.nation));
         head->addLayout(names);
         head->addStretch(1);
         auto* strength = new QVBoxLayout;
@@ -118,7 +110,7 @@ public:
         auto* strengthCap = makeLabel(this, "caption", "Team strength");
         strengthCap->setAlignment(Qt::AlignRight);
         strength->addWidget(strengthCap);
-        auto* nast = bound(this, "nast", "big", s.nast);
+        auto* nast = boundLabel(this, "nast", "big", s.nast);
         nast->setAlignment(Qt::AlignRight);
         strength->addWidget(nast);
         head->addLayout(strength);
@@ -147,18 +139,18 @@ private:
         auto* col = new QVBoxLayout(box);
         col->setContentsMargins(18, 14, 18, 16);
         col->setSpacing(6);
-        col->addWidget(bound(box, "Label1_1", "heading", s.Label1[1]));
-        col->addWidget(bound(box, "team", "status", s.team, true));
+        col->addWidget(boundLabel(box, "Label1_1", "heading", s.Label1[1]));
+        col->addWidget(boundLabel(box, "team", "status", s.team, true));
         col->addStretch(1);
         auto* cycle = new QGridLayout;
         cycle->setHorizontalSpacing(12);
         cycle->setVerticalSpacing(6);
         cycle->addWidget(makeLabel(box, "caption", "Tournament"), 0, 0);
-        cycle->addWidget(bound(box, "wmem", "value", s.wmem), 0, 1);
+        cycle->addWidget(boundLabel(box, "wmem", "value", s.wmem), 0, 1);
         cycle->addWidget(makeLabel(box, "caption", "Qualification"), 1, 0);
-        cycle->addWidget(bound(box, "qual", "pill", s.qual), 1, 1, Qt::AlignLeft);
-        cycle->addWidget(bound(box, "Label1_4", "caption", s.Label1[4]), 2, 0);
-        cycle->addWidget(bound(box, "punktena", "value", s.punktena), 2, 1);
+        cycle->addWidget(boundLabel(box, "qual", "pill", s.qual), 1, 1, Qt::AlignLeft);
+        cycle->addWidget(boundLabel(box, "Label1_4", "caption", s.Label1[4]), 2, 0);
+        cycle->addWidget(boundLabel(box, "punktena", "value", s.punktena), 2, 1);
         cycle->setColumnStretch(1, 1);
         col->addLayout(cycle);
         return box;
@@ -171,20 +163,20 @@ private:
         col->setContentsMargins(18, 14, 18, 16);
         col->setSpacing(6);
         auto* head = new QHBoxLayout;
-        head->addWidget(bound(box, "Label1_3", "heading", s.Label1[3]));
+        head->addWidget(boundLabel(box, "Label1_3", "heading", s.Label1[3]));
         head->addStretch(1);
-        head->addWidget(bound(box, "freund", "badge", s.freund));
+        head->addWidget(boundLabel(box, "freund", "badge", s.freund));
         col->addLayout(head);
         col->addStretch(1);
         auto* opponent = new QHBoxLayout;
         opponent->setSpacing(12);
-        opponent->addWidget(bound(box, "nagegner_0", "opponent", s.nagegner[0], true), 1, Qt::AlignBottom);
+        opponent->addWidget(boundLabel(box, "nagegner_0", "opponent", s.nagegner[0], true), 1, Qt::AlignBottom);
         auto* strength = new QVBoxLayout;
         strength->setSpacing(0);
         auto* cap = makeLabel(box, "caption", "Strength");
         cap->setAlignment(Qt::AlignRight);
         strength->addWidget(cap);
-        auto* value = bound(box, "nagegner_1", "big", s.nagegner[1]);
+        auto* value = boundLabel(box, "nagegner_1", "big", s.nagegner[1]);
         value->setAlignment(Qt::AlignRight);
         strength->addWidget(value);
         opponent->addLayout(strength);
@@ -199,26 +191,26 @@ private:
         auto* col = new QVBoxLayout(box);
         col->setContentsMargins(18, 14, 18, 16);
         col->setSpacing(8);
-        col->addWidget(bound(box, "Label1_2", "heading", s.Label1[2]));
+        col->addWidget(boundLabel(box, "Label1_2", "heading", s.Label1[2]));
         auto* view = new QHBoxLayout;
         view->setSpacing(14);
         auto* face = new QLabel(box);
         face->setObjectName("Picture2");
         binds.picture(face, ref(s.Picture2), QSize(88, 88));
         view->addWidget(face, 0, Qt::AlignTop);
-        auto* text = bound(box, "butrainer", "view", s.butrainer, true);
+        auto* text = boundLabel(box, "butrainer", "view", s.butrainer, true);
         text->setMinimumHeight(88);
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         view->addWidget(text, 1);
         col->addLayout(view);
-        auto* reply = bound(box, "tel", "reply", s.tel, true);
+        auto* reply = boundLabel(box, "tel", "reply", s.tel, true);
         reply->ensurePolished();
         reply->setMinimumHeight(2 * reply->fontMetrics().height() + 16); // room for a two-line answer
         col->addWidget(reply);
         col->addStretch(1);
         for (size_t i = 0; i < s.Command1.size(); ++i)
             col->addWidget(button(box, ("Command1_" + std::to_string(i)).c_str(), s.Command1[i]));
-        auto* notice = bound(box, "Label3_0", "note", s.Label3[0]);
+        auto* notice = boundLabel(box, "Label3_0", "note", s.Label3[0]);
         notice->setAlignment(Qt::AlignCenter);
         col->addWidget(notice);
         return box;
@@ -248,13 +240,13 @@ public:
         news->setSpacing(10);
         root->addLayout(news, 1);
         auto* head = new QHBoxLayout;
-        head->addWidget(bound(this, "Label2_0", "title", s.Label2[0]));
+        head->addWidget(boundLabel(this, "Label2_0", "title", s.Label2[0]));
         head->addStretch(1);
-        head->addWidget(bound(this, "Label2_4", "badge", s.Label2[4]), 0, Qt::AlignVCenter);
+        head->addWidget(boundLabel(this, "Label2_4", "badge", s.Label2[4]), 0, Qt::AlignVCenter);
         news->addLayout(head);
         news->addWidget(rule(this));
-        news->addWidget(bound(this, "ueber", "headline", s.ueber, true));
-        news->addWidget(bound(this, "spa", "text", s.spa, true));
+        news->addWidget(boundLabel(this, "ueber", "headline", s.ueber, true));
+        news->addWidget(boundLabel(this, "spa", "text", s.spa, true));
 
         auto* boxes = new QGridLayout;
         boxes->setHorizontalSpacing(12);
@@ -288,8 +280,8 @@ private:
         auto* col = new QVBoxLayout(box);
         col->setContentsMargins(14, 10, 14, 12);
         col->setSpacing(6);
-        col->addWidget(bound(box, "Label2_1", "heading", s.Label2[1]));
-        col->addWidget(bound(box, "frau_0", "text", s.frau[0], true));
+        col->addWidget(boundLabel(box, "Label2_1", "heading", s.Label2[1]));
+        col->addWidget(boundLabel(box, "frau_0", "text", s.frau[0], true));
         for (size_t i = 0; i < s.Option1.size(); ++i) {
             auto* o = new QRadioButton(box);
             o->setObjectName(QString("Option1_%1").arg(i));
@@ -300,7 +292,7 @@ private:
             connect(o, &QRadioButton::clicked, this, [this] { mw.act([] {}); });
             col->addWidget(o);
         }
-        col->addWidget(bound(box, "frau_1", "cost", s.frau[1]));
+        col->addWidget(boundLabel(box, "frau_1", "cost", s.frau[1]));
         col->addStretch(1);
         binds.custom([box, f = &s.Frame1] { box->setVisible(f->Visible); box->setEnabled(f->Enabled); });
         return box;
@@ -311,13 +303,13 @@ private:
         auto* col = new QVBoxLayout(box);
         col->setContentsMargins(14, 10, 14, 12);
         col->setSpacing(6);
-        col->addWidget(bound(box, "Label2_2", "heading", s.Label2[2]));
-        col->addWidget(bound(box, "fin", "text", s.fin, true));
+        col->addWidget(boundLabel(box, "Label2_2", "heading", s.Label2[2]));
+        col->addWidget(boundLabel(box, "fin", "text", s.fin, true));
         col->addStretch(1);
-        col->addWidget(bound(box, "gehaltab", "caption", s.gehaltab));
+        col->addWidget(boundLabel(box, "gehaltab", "caption", s.gehaltab));
         auto* pay = new QHBoxLayout;
         pay->setSpacing(6);
-        pay->addWidget(bound(box, "gehalt", "money", s.gehalt));
+        pay->addWidget(boundLabel(box, "gehalt", "money", s.gehalt));
         pay->addWidget(makeLabel(box, "money", QString::fromUtf8("€")));
         pay->addStretch(1);
         col->addLayout(pay);
@@ -330,15 +322,15 @@ private:
         grid->setContentsMargins(14, 10, 14, 12);
         grid->setHorizontalSpacing(14);
         grid->setVerticalSpacing(4);
-        grid->addWidget(bound(box, "Label2_3", "heading", s.Label2[3]), 0, 0);
-        grid->addWidget(bound(box, "we_0", "text", s.we[0], true), 1, 0, 1, 2);
+        grid->addWidget(boundLabel(box, "Label2_3", "heading", s.Label2[3]), 0, 0);
+        grid->addWidget(boundLabel(box, "we_0", "text", s.we[0], true), 1, 0, 1, 2);
         auto* club = new QHBoxLayout;
         club->setSpacing(10);
-        club->addWidget(bound(box, "we_1", "opponent", s.we[1]));
-        club->addWidget(bound(box, "we_2", "value", s.we[2]));
+        club->addWidget(boundLabel(box, "we_1", "opponent", s.we[1]));
+        club->addWidget(boundLabel(box, "we_2", "value", s.we[2]));
         club->addStretch(1);
         grid->addLayout(club, 2, 0, 1, 2);
-        grid->addWidget(bound(box, "we_3", "text", s.we[3], true), 3, 0, 1, 2);
+        grid->addWidget(boundLabel(box, "we_3", "text", s.we[3], true), 3, 0, 1, 2);
 
         // The six league countries to move to, and the button to accept.
         auto* flags = new QHBoxLayout;
@@ -405,7 +397,7 @@ private:
         auto* col = new QVBoxLayout(box);
         col->setContentsMargins(10, 8, 10, 10);
         col->setSpacing(4);
-        col->addWidget(bound(box, "Label1_1", "heading", s.Label1[1]));
+        col->addWidget(boundLabel(box, "Label1_1", "heading", s.Label1[1]));
         auto* t = table(box, "tabver", {176, 34}, 20, true);
         binds.table(t, {ref(s.tabver), ref(s.punkteso)});
         alignNumbers(t);
@@ -420,7 +412,7 @@ private:
         auto* col = new QVBoxLayout(box);
         col->setContentsMargins(10, 8, 10, 10);
         col->setSpacing(4);
-        col->addWidget(bound(box, "Torl_0", "heading", s.Torl[0]));
+        col->addWidget(boundLabel(box, "Torl_0", "heading", s.Torl[0]));
         auto* t = table(box, "scorers", {176, 34}, 5, true);
         binds.table(t, {ref(s.List1[3]), ref(s.List1[2])});
         alignNumbers(t);

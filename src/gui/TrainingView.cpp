@@ -59,8 +59,7 @@ const char* const kSkillNames[7] = {"Shot strength", "Speed", "Dori-instinct", "
 class Form1View : public ScreenView {
 public:
     Form1View(MainWindow& m, Form1& s, QWidget* parent) : ScreenView(m, s, parent), rec(s) {
-        styleCard(this);
-        setStyleSheet(styleSheet() + kTrainingStyle);
+        styleCard(this, kTrainingStyle);
         setFixedSize(kWidth, kHeight);
 
         auto* root = new QHBoxLayout(this);
@@ -91,12 +90,6 @@ public:
 private:
     Form1& rec;
 
-    QLabel* bound(const QString& name, const char* role, const Label& l) {
-        QLabel* w = makeLabel(this, role);
-        w->setObjectName(name);
-        binds.label(w, ref(l));
-        return w;
-    }
     QFrame* rule() {
         auto* r = new QFrame(this);
         r->setObjectName("rule");
@@ -118,7 +111,7 @@ private:
         grid->setColumnMinimumWidth(2, 40);
         grid->setColumnMinimumWidth(3, 110);
         grid->addWidget(makeLabel(this, "heading", "Skills"), 0, 1, 1, 2, Qt::AlignHCenter);
-        auto* after = bound("nTb", "heading", s.nTb);
+        auto* after = boundLabel("nTb", "heading", s.nTb);
         after->setWordWrap(true);
         after->setAlignment(Qt::AlignCenter);
         after->setFixedWidth(110);
@@ -131,9 +124,9 @@ private:
             int row = i < 6 ? i + 1 : i + 2; // the total sits under a rule
             grid->addWidget(makeLabel(this, i < 6 ? "skill" : "total", kSkillNames[i]), row, 0);
             if (i < 6) grid->addWidget(levelBar(k), row, 1, Qt::AlignVCenter);
-            auto* now = bound(QString("Label3_%1").arg(i), i < 6 ? "skillValue" : "total", s.Label3[k]);
+            auto* now = boundLabel(QString("Label3_%1").arg(i), i < 6 ? "skillValue" : "total", s.Label3[k]);
             grid->addWidget(now, row, 2, Qt::AlignRight | Qt::AlignVCenter);
-            auto* trained = bound(QString("nT_%1").arg(i), "trained", s.nT[k]);
+            auto* trained = boundLabel(QString("nT_%1").arg(i), "trained", s.nT[k]);
             keepRoom(trained);
             grid->addWidget(trained, row, 3, Qt::AlignHCenter);
             // Green when the week raised the skill, red when it lowered it.
@@ -174,7 +167,7 @@ private:
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         auto* down = arrow(QString("UpDown1_down_%1").arg(i), "\u2212");
-        auto* given = bound(QString("Label5_%1").arg(i), "given", s.Label5[k]);
+        auto* given = boundLabel(QString("Label5_%1").arg(i), "given", s.Label5[k]);
         given->setAlignment(Qt::AlignCenter);
         auto* up = arrow(QString("UpDown1_up_%1").arg(i), "+");
         connect(down, &QPushButton::clicked, this, [this, i] { mw.act([this, i] { rec.UpDown1_DownClick(i); }); });
@@ -214,7 +207,7 @@ private:
         int r = 0;
         for (const Row& row : rows) {
             grid->addWidget(makeLabel(panel, "text", row.name), r, 0);
-            auto* v = bound(row.id, "points", *row.l);
+            auto* v = boundLabel(row.id, "points", *row.l);
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(v, r++, 1);
         }
@@ -222,7 +215,7 @@ private:
         sep->setFixedHeight(1);
         grid->addWidget(sep, r++, 0, 1, 2);
         grid->addWidget(makeLabel(panel, "heading", "Points left"), r, 0);
-        auto* left = bound("Label5_5", "left", s.Label5[5]);
+        auto* left = boundLabel("Label5_5", "left", s.Label5[5]);
         left->setAlignment(Qt::AlignCenter);
         grid->addWidget(left, r, 1, Qt::AlignRight);
         panel->setFixedWidth(300);
@@ -243,7 +236,7 @@ private:
         binds.picture(face, ref(s.Picture1), kCoachSize);
         keepRoom(face);
         col->addWidget(face, 0, Qt::AlignHCenter);
-        auto* say = bound("Label4", "bubble", s.Label4);
+        auto* say = boundLabel("Label4", "bubble", s.Label4);
         say->setWordWrap(true);
         say->setAlignment(Qt::AlignCenter);
         col->addWidget(say);

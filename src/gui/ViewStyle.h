@@ -21,6 +21,11 @@ QProgressBar::chunk { background: #2a9d3f; }
 )";
 
 inline void styleCard(QFrame* f) { f->setStyleSheet(QString(kCardStyle).arg(f->objectName())); }
+// The shared card with a screen's own rules after it, so that they win.
+inline void styleCard(QFrame* f, const char* own) {
+    styleCard(f);
+    f->setStyleSheet(f->styleSheet() + own);
+}
 
 inline QLabel* makeLabel(QWidget* parent, const char* role, const QString& text = {}) {
     auto* l = new QLabel(text, parent);

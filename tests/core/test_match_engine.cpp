@@ -22,14 +22,8 @@ double eventDraw(int e) { return e / 3000.0; }
 class MatchEngine : public test::GameFixture {
 protected:
     void SetUp() override {
-        openTrainingScreen();
-        auto& f = f2();
-        const char* board[7] = {"match day", "3", "FC Home", "SV Away", "home match", "60", "60"};
-        for (size_t i = 0; i < 7; ++i) f.Label2[i].Caption = board[i];
-        f.aufg.Caption = "on the field";
-        f.Spielart = 0;
-        f.hze.Value = 0;
-        f.abc = 0;
+        setUpMatchBoard();
+        f2().Spielart = 0;
         snd.played.clear();
     }
     Form2& f2() { return game.Form2(); }

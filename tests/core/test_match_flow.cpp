@@ -15,14 +15,8 @@ using namespace ks;
 class MatchFlow : public test::GameFixture {
 protected:
     void SetUp() override {
-        openTrainingScreen();
-        auto& f = f2();
-        const char* board[7] = {"match day", "3", "FC Home", "SV Away", "home match", "60", "60"};
-        for (size_t i = 0; i < 7; ++i) f.Label2[i].Caption = board[i];
-        f.aufg.Caption = "on the field";
-        f.hze.Value = 0;
-        f.abc = 0;
-        game.show(f);
+        setUpMatchBoard();
+        game.show(f2());
         snd.played.clear();
     }
     Form2& f2() { return game.Form2(); }

@@ -1,31 +1,23 @@
 #include <QLabel>
 #include <QPushButton>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "chance/HZ.h"
 #include "chance/action.h"
-#include "gui/MainWindow.h"
 #include "match/Form2.h"
 #include "shell/Formstart.h"
-#include "shell/frmMDI.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class BreakViews : public test::GameFixture {
+class BreakViews : public test::WindowFixture {
 protected:
     void SetUp() override {
-        // The pictures come from the program's folder; this one is a temporary copy.
-        std::filesystem::copy(std::string(KS_PROGRAM_DIR) + "/assets", folder.file("assets"),
-                              std::filesystem::copy_options::recursive);
-        window = std::make_unique<gui::MainWindow>(game);
-        window->resize(1024, 740);
-        window->show();
+        copyPictures();
+        openWindow(game);
+        showToolbar();
         // A cup tie after extra time: the match board under the break screen.
         window->act([&] {
-            game.frmMDI().tlbMDI.Visible = true;
             game.hide(game.Formstart());
             Form2& f = game.Form2();
             const char* board[7] = {"Cup", "4", "FC Brenzbach 04", "SV Eichwalde", "home match", "67", "72"};
@@ -37,13 +29,7 @@ protected:
             game.show(f);
         });
     }
-    QWidget* view(const Screen& s) { return window->viewOf(&s); }
     template <class W = QLabel> W* child(const Screen& s, const char* name) { return view(s)->findChild<W*>(name); }
-    QString text(const Screen& s, const char* name) {
-        auto* l = child(s, name);
-        return l ? l->text() : QString("<no %1>").arg(name);
-    }
-    std::unique_ptr<gui::MainWindow> window;
 };
 
 TEST_F(BreakViews, ShootOutBoardLiesOverTheMatchAndItsContinueEndsTheMatch) {
@@ -77,7 +63,7 @@ TEST_F(BreakViews, ShootOutBoardLiesOverTheMatchAndItsContinueEndsTheMatch) {
     QWidget* board = view(game.Form2());
     EXPECT_EQ(v->pos(), QPoint(0, 0));
     EXPECT_GT(v->parentWidget()->children().indexOf(v), v->parentWidget()->children().indexOf(board));
-    EXPECT_TRUE(window->centralArea()->rect().contains(v->geometry()));
+    EXPECT_TRUE(fitsCentralArea(v));
     EXPECT_LE(v->width(), 1000);
     EXPECT_LE(v->height(), 600);
     test::saveShot(*window, "hz_shootout");
@@ -123,6 +109,6 @@ TEST_F(BreakViews, ChanceSceneShowsItsHeadlineOverTheGoal) {
     EXPECT_EQ(text(a, "erg"), "The audience waits for the penalty shot.");
     EXPECT_FALSE(child(a, "goal")->pixmap().isNull());
     EXPECT_EQ(child<QPushButton>(a, "Command1")->text(), "continue");
-    EXPECT_TRUE(window->centralArea()->rect().contains(v->geometry()));
+    EXPECT_TRUE(fitsCentralArea(v));
     test::saveShot(*window, "action");
 }

@@ -4,31 +4,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "chance/action.h"
-#include "gui/MainWindow.h"
 #include "match/Form2.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
-#include "shell/frmMDI.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class ChanceSceneView : public test::GameFixture {
+class ChanceSceneView : public test::WindowFixture {
 protected:
     void SetUp() override {
-        std::filesystem::copy(std::string(KS_PROGRAM_DIR) + "/assets", folder.file("assets"),
-                              std::filesystem::copy_options::recursive);
+        copyPictures();
         openTrainingScreen();
-        window = std::make_unique<gui::MainWindow>(game);
-        window->resize(1024, 740);
-        window->show();
+        openWindow(game);
+        showToolbar();
         window->act([&] {
-            game.frmMDI().tlbMDI.Visible = true;
             game.hide(game.Formstart());
             Form2& f = game.Form2();
             const char* board[7] = {"match day", "7", "FC Brenzbach 04", "SV Eichwalde", "home match", "61", "58"};
@@ -55,7 +48,6 @@ protected:
         auto* v = window->viewOf(&game.action());
         return v ? v->findChild<W*>(name) : nullptr;
     }
-    std::unique_ptr<gui::MainWindow> window;
 };
 
 TEST_F(ChanceSceneView, APenaltyIsShotByHoldingAZoneAndLettingGoOnTheMark) {
@@ -64,7 +56,7 @@ TEST_F(ChanceSceneView, APenaltyIsShotByHoldingAZoneAndLettingGoOnTheMark) {
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->pos(), QPoint(0, 0));
-    EXPECT_TRUE(window->centralArea()->rect().contains(v->geometry()));
+    EXPECT_TRUE(fitsCentralArea(v));
     EXPECT_EQ(child<QLabel>("was")->text(), "Penalty kick");
     EXPECT_EQ(child<QLabel>("Label1_1")->text() + child<QLabel>("Label1_0")->text(), "1. score chance for you");
     EXPECT_TRUE(child<QCheckBox>("Check1")->isVisible());

@@ -1,48 +1,28 @@
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
-#include "gui/MainWindow.h"
 #include "life/Form5.h"
 #include "life/Form6.h"
 #include "life/Form7.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
-#include "shell/frmMDI.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class LifeViews : public test::GameFixture {
+class LifeViews : public test::WindowFixture {
 protected:
     void SetUp() override {
-        // The pictures come from the program's folder; this one is a temporary copy.
-        std::filesystem::copy(std::string(KS_PROGRAM_DIR) + "/assets", folder.file("assets"),
-                              std::filesystem::copy_options::recursive);
+        copyPictures();
         std::string table;
         for (int k = 1; k <= 10; ++k) table += "Legend " + std::to_string(k) + "\r\n" + std::to_string(1100 - 100 * k) + "\r\n";
         folder.write("score.high", table);
-        window = std::make_unique<gui::MainWindow>(game);
-        window->resize(1024, 740);
-        window->show();
-        window->act([&] {
-            game.frmMDI().tlbMDI.Visible = true;
-            game.hide(game.Formstart());
-        });
+        openWindow(game);
+        showToolbar();
+        window->act([&] { game.hide(game.Formstart()); });
     }
-    QWidget* view(const Screen& s) { return window->viewOf(&s); }
-    QString text(const Screen& s, const char* name) {
-        auto* l = view(s)->findChild<QLabel*>(name);
-        return l ? l->text() : QString("<no %1>").arg(name);
-    }
-    void shot(const char* name) { test::saveShot(*window, name); }
-    bool fits(const Screen& s) { return window->centralArea()->rect().contains(view(s)->geometry()); }
-    std::unique_ptr<gui::MainWindow> window;
 };
 
 TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
@@ -72,7 +52,7 @@ TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
     EXPECT_EQ(text(f5, "injured_0"), "injured");
     EXPECT_FALSE(view(f5)->findChild<QPushButton*>("Command1_3")->isEnabled());
     EXPECT_FALSE(view(f5)->findChild<QLabel*>("Picture1_2")->pixmap().isNull());
-    EXPECT_TRUE(fits(f5));
+    EXPECT_TRUE(fitsCentralArea(view(f5)));
     shot("form5");
 
     // A click on the coach box reaches the record and its handler.
@@ -98,7 +78,7 @@ TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
     EXPECT_EQ(text(f6, "label2_19"), "100");
     EXPECT_EQ(text(f6, "meis_1"), "2");
     EXPECT_TRUE(text(f6, "endb").startsWith("Game over"));
-    EXPECT_TRUE(fits(f6));
+    EXPECT_TRUE(fitsCentralArea(view(f6)));
     shot("form6");
 
     window->act([&] {
@@ -111,6 +91,6 @@ TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
     EXPECT_EQ(view(f7)->findChild<QPushButton*>("Command1_5")->text(), "TV appearance");
     EXPECT_FALSE(view(f7)->findChild<QPushButton*>("Command1_2")->isEnabled());
     EXPECT_TRUE(text(f7, "Label1").contains("crawlers"));
-    EXPECT_TRUE(fits(f7));
+    EXPECT_TRUE(fitsCentralArea(view(f7)));
     shot("form7");
 }

@@ -4,31 +4,21 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "gui/MainWindow.h"
 #include "match/Form2.h"
-#include "shell/frmMDI.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class MatchViewSmoke : public test::GameFixture {
+class MatchViewSmoke : public test::WindowFixture {
 protected:
     void SetUp() override {
-        window = std::make_unique<gui::MainWindow>(game);
-        window->resize(1024, 740);
-        window->show();
+        openWindow(game);
         // The match day is played with the toolbar on view.
-        window->act([&] {
-            game.frmMDI().tlbMDI.Visible = true;
-            game.show(game.Form2());
-        });
+        showToolbar();
+        window->act([&] { game.show(game.Form2()); });
     }
     QWidget* board() { return window->viewOf(game.find<Form2>()); }
     QString text(const char* name) { return board()->findChild<QLabel*>(name)->text(); }
-    std::unique_ptr<gui::MainWindow> window;
 };
 
 TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
@@ -65,7 +55,7 @@ TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
 
     // The whole board lies inside the central area of the window.
     QRect area = window->centralArea()->rect();
-    EXPECT_TRUE(area.contains(v->geometry())) << area.width() << "x" << area.height();
+    EXPECT_TRUE(fitsCentralArea(v)) << area.width() << "x" << area.height();
 
     test::saveShot(*window, "form2");
 }

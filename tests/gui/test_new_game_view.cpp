@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,34 +7,25 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "gui/MainWindow.h"
 #include "match/Form1.h"
 #include "shell/Formstart.h"
 #include "shell/start.h"
 #include "state/Form3.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class NewGameView : public test::GameFixture {
-protected:
-    void shot(QWidget& w, const char* name) { test::saveShot(w, name); }
-};
+class NewGameView : public test::ShippedWindow {};
 
 TEST_F(NewGameView, ClickThroughTheNewGameScreenIntoTheCareer) {
-    Game shipped(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
     rnd.script.assign(64, 0.5); // the training screen's first week draws
-    gui::MainWindow window(shipped);
-    window.resize(1024, 740);
-    window.act([&] { shipped.show(shipped.start()); });
-    window.show();
-    window.viewOf(shipped.find<start>())->findChild<QPushButton*>("Command3")->click();
+    openWindow(shipped);
+    window->act([&] { shipped.show(shipped.start()); });
+    window->viewOf(shipped.find<start>())->findChild<QPushButton*>("Command3")->click();
 
-    QWidget* view = window.viewOf(&shipped.Formstart());
+    QWidget* view = window->viewOf(&shipped.Formstart());
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->isVisible());
     auto* name = view->findChild<QLineEdit*>("Text1");
@@ -57,17 +47,17 @@ TEST_F(NewGameView, ClickThroughTheNewGameScreenIntoTheCareer) {
     EXPECT_EQ(shipped.Formstart().Slider1[1].Value, 5);
     EXPECT_EQ(shotStrength->value(), 5);
     EXPECT_FALSE(view->findChild<QSlider*>("Slider1_7")->isEnabled());
-    shot(window, "formstart");
+    shot("formstart");
 
     view->findChild<QPushButton*>("Command1")->click();
-    EXPECT_TRUE(window.findChild<QToolBar*>("tlbMDI")->isVisible());
-    EXPECT_TRUE(window.viewOf(&shipped.Form3())->isVisible());
+    EXPECT_TRUE(window->findChild<QToolBar*>("tlbMDI")->isVisible());
+    EXPECT_TRUE(window->viewOf(&shipped.Form3())->isVisible());
     EXPECT_FALSE(view->isVisible());
-    EXPECT_TRUE(window.centralArea()->property("desktop").toBool()); // the desktop's colour behind the screens
-    shot(window, "career-start");
+    EXPECT_TRUE(window->centralArea()->property("desktop").toBool()); // the desktop's colour behind the screens
+    shot("career-start");
 
-    window.findChild<QAction*>("tlb_Training")->trigger();
-    EXPECT_TRUE(window.viewOf(&shipped.Form1())->isVisible());
-    EXPECT_FALSE(window.viewOf(&shipped.Form3())->isVisible());
-    shot(window, "training");
+    window->findChild<QAction*>("tlb_Training")->trigger();
+    EXPECT_TRUE(window->viewOf(&shipped.Form1())->isVisible());
+    EXPECT_FALSE(window->viewOf(&shipped.Form3())->isVisible());
+    shot("training");
 }

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -7,44 +6,29 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "chance/erg.h"
-#include "gui/MainWindow.h"
 #include "season/national.h"
 #include "season/saison.h"
 #include "shell/Navigation.h"
-#include "shell/frmMDI.h"
 #include "state/Form4.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class SeasonViews : public test::GameFixture {
+class SeasonViews : public test::ShippedWindow {
 protected:
-    // The program's folder, for the pictures; nothing here writes to it.
-    Game shipped{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
     void SetUp() override {
-        window = std::make_unique<gui::MainWindow>(shipped);
-        window->resize(1024, 740);
-        window->show();
-        window->act([&] { shipped.frmMDI().tlbMDI.Visible = true; });
-    }
-    QWidget* viewOf(const Screen& s) { return window->viewOf(&s); }
-    static QString text(QWidget* v, const char* name) {
-        auto* l = v->findChild<QLabel*>(name);
-        return l ? l->text() : QString("<no %1>").arg(name);
+        openWindow(shipped);
+        showToolbar();
     }
     // Each card lies inside the central area.
     void check(QWidget* v, const char* shot) {
         ASSERT_NE(v, nullptr);
         EXPECT_TRUE(v->isVisible());
         QRect area = window->centralArea()->rect();
-        EXPECT_TRUE(area.contains(v->geometry())) << shot << " " << area.width() << "x" << area.height();
+        EXPECT_TRUE(fitsCentralArea(v)) << shot << " " << area.width() << "x" << area.height();
         test::saveShot(*window, shot);
     }
-    std::unique_ptr<gui::MainWindow> window;
 };
 
 TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
@@ -64,7 +48,7 @@ TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
         CoachViewLadder(shipped);
         ScreenSwitch(shipped, n);
     });
-    QWidget* v = viewOf(shipped.national());
+    QWidget* v = view(shipped.national());
     check(v, "national");
     EXPECT_EQ(text(v, "nation"), "Netherlands");
     EXPECT_EQ(text(v, "team"), "in the extended team");
@@ -80,7 +64,7 @@ TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
 
     // The winter break as the screen starts: no final table, no offer.
     window->act([&] { ShowAtCorner(shipped, shipped.saison()); });
-    v = viewOf(shipped.saison());
+    v = view(shipped.saison());
     check(v, "saison_winter");
     for (const char* hidden : {"Shape1_0", "Shape1_1"}) EXPECT_FALSE(v->findChild<QFrame*>(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(v->findChild<QPushButton*>("wechsel")->isVisible());
@@ -110,7 +94,7 @@ TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
         for (auto& f : s.Shape1) f.Visible = true;
         ShowAtCorner(shipped, s);
     });
-    v = viewOf(shipped.saison());
+    v = view(shipped.saison());
     check(v, "saison");
     EXPECT_EQ(text(v, "Label2_4"), "End of season");
     auto* table = v->findChild<QTableWidget*>("tabver");
@@ -137,9 +121,9 @@ TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
         e.Command1.Visible = true;
         ScreenSwitch(shipped, e);
     });
-    v = viewOf(shipped.erg());
+    v = view(shipped.erg());
     check(v, "erg");
-    EXPECT_FALSE(viewOf(shipped.national())->isVisible()); // the paper replaces the national screen
+    EXPECT_FALSE(view(shipped.national())->isVisible()); // the paper replaces the national screen
     EXPECT_EQ(text(v, "Label2_0"), "World Football");
     EXPECT_EQ(text(v, "frau"), "Susi Sonnenschein");
     EXPECT_EQ(text(v, "fin"), "no news");

@@ -1,34 +1,24 @@
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "gui/MainWindow.h"
 #include "match/Form1.h"
 #include "shell/Formstart.h"
-#include "shell/frmMDI.h"
 #include "state/Form4.h"
-#include "Shot.h"
-#include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
-class TrainingViewSmoke : public test::GameFixture {
+class TrainingViewSmoke : public test::ShippedWindow {
 protected:
-    // On the build's program folder, so the coach's pictures are there.
-    Game shipped{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
     void SetUp() override {
-        window = std::make_unique<gui::MainWindow>(shipped);
-        window->resize(1024, 740);
-        window->show();
+        openWindow(shipped);
+        showToolbar();
         window->act([&] {
             Formstart& fs = shipped.Formstart();
             fs.eschuss = 30, fs.eschnell = 40, fs.eGOAL = 25, fs.eclever = 35, fs.estandart = 20, fs.efit = 45;
             fs.etotal = 195;
-            shipped.frmMDI().tlbMDI.Visible = true;
             rnd.push({0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
             Form1& f = shipped.Form1();
             shipped.hide(fs);
@@ -48,15 +38,13 @@ protected:
     }
     QWidget* screen() { return window->viewOf(shipped.find<Form1>()); }
     template <class W> W* child(const QString& name) { return screen()->findChild<W*>(name); }
-    void shot(const char* name) { test::saveShot(*window, name); }
-    std::unique_ptr<gui::MainWindow> window;
 };
 
 TEST_F(TrainingViewSmoke, CountersAndTheStartButtonReachTheRecord) {
     QWidget* v = screen();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
-    EXPECT_TRUE(window->centralArea()->rect().contains(v->geometry()));
+    EXPECT_TRUE(fitsCentralArea(v));
     EXPECT_EQ(child<QLabel>("Label3_6")->text(), "195");
     EXPECT_TRUE(child<QRadioButton>("schalb_0")->isChecked());
 

@@ -1,6 +1,7 @@
 #include "support/Fakes.h"
 
 #include "match/Form1.h"
+#include "match/Form2.h"
 
 #include <fstream>
 #include <random>
@@ -42,6 +43,16 @@ void GameFixture::openTrainingScreen() {
     game.Form1();
     rnd.script.clear();
     snd.played.clear();
+}
+
+void GameFixture::setUpMatchBoard() {
+    openTrainingScreen();
+    Form2& f = game.Form2();
+    const char* board[7] = {"match day", "3", "FC Home", "SV Away", "home match", "60", "60"};
+    for (size_t i = 0; i < 7; ++i) f.Label2[i].Caption = board[i];
+    f.aufg.Caption = "on the field";
+    f.hze.Value = 0;
+    f.abc = 0;
 }
 
 } // namespace ks::test

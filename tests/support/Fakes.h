@@ -140,6 +140,9 @@ protected:
     // The training screen trains its first week when it opens; tests about
     // other things open it first, with neutral draws, and start from there.
     void openTrainingScreen();
+    // A home match on the board before kick-off with the player on the
+    // field, reached from the training screen as a week reaches it.
+    void setUpMatchBoard();
     ScriptedRandom rnd;
     RecordingUi ui;
     FakeClock clock;

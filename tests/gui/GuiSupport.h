@@ -1,0 +1,65 @@
+#pragma once
+// What the window tests share: a main window on one of the fixture's games,
+// ways to read its views, and pictures of it for looking at a screen after a
+// change.
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "gui/MainWindow.h"
+#include "shell/frmMDI.h"
+#include "support/Fakes.h"
+
+namespace ks::test {
+
+// Saves a picture of a window when KS_SHOT names a folder; otherwise does nothing.
+inline void saveShot(QWidget& w, const char* name) {
+    if (const char* dir = std::getenv("KS_SHOT")) {
+        QCoreApplication::processEvents(); // let the layouts settle first
+        w.grab().save(QString(dir) + "/" + name + ".png");
+    }
+}
+
+class WindowFixture : public GameFixture {
+protected:
+    // At the size the screens are laid out for: the work area of a 1024 x 768 desktop.
+    void openWindow(Game& g) {
+        window = std::make_unique<gui::MainWindow>(g);
+        window->resize(1024, 740);
+        window->show();
+    }
+    // A career runs with the toolbar on view, and it narrows the central area.
+    void showToolbar() {
+        window->act([w = window.get()] { w->game().frmMDI().tlbMDI.Visible = true; });
+    }
+    // Views of `game` take their pictures from its temporary folder.
+    void copyPictures() {
+        std::filesystem::copy(std::string(KS_PROGRAM_DIR) + "/assets", folder.file("assets"),
+                              std::filesystem::copy_options::recursive);
+    }
+    QWidget* view(const Screen& s) const { return window->viewOf(&s); }
+    // A missing label reads as such in the failure, rather than ending the run.
+    static QString text(QWidget* v, const char* name) {
+        auto* l = v->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<no %1>").arg(name);
+    }
+    QString text(const Screen& s, const char* name) const { return text(view(s), name); }
+    bool fitsCentralArea(const QWidget* v) const { return window->centralArea()->rect().contains(v->geometry()); }
+    void shot(const char* name) { saveShot(*window, name); }
+    std::unique_ptr<gui::MainWindow> window;
+};
+
+// On the build's program folder, where the pictures are; nothing here writes to it.
+class ShippedWindow : public WindowFixture {
+protected:
+    // The views go before the records they show.
+    ~ShippedWindow() override { window.reset(); }
+    Game shipped{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
+};
+
+} // namespace ks::test
