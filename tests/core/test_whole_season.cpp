@@ -1,0 +1,151 @@
+// A seeded random source and a simple automatic player play whole seasons
+// through the real handlers: training, the match-day start, every stop of the
+// engine, the chance scene with its shots and choices, the screen between
+// match parts and the next week. The invariants must hold every week.
+
+#include <gtest/gtest.h>
+
+#include "chance/HZ.h"
+#include "chance/action.h"
+#include "core/RealPorts.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "state/Form3.h"
+#include "state/Form4.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+
+namespace {
+
+class AutoPlayer {
+public:
+    AutoPlayer(Game& g, test::FakeClock& clock, Random& pick) : g_(g), clock_(clock), pick_(pick) {}
+
+    void train() {
+        auto& f1 = g_.Form1();
+        if (!f1.Command1.Enabled) return;
+        for (int guard = 0; f1.Label5[5].Caption.num() > 0 && guard < 50; ++guard)
+            f1.UpDown1_UpClick(static_cast<int>(pick_.Rnd() * 5));
+        f1.Command1_Click();
+    }
+
+    // Plays the week's match to its end; false if it never ends.
+    bool playMatch() {
+        auto& f2 = g_.Form2();
+        auto& hz = g_.HZ();
+        auto& act = g_.action();
+        if (f2.start.Visible) f2.start_Click();
+        for (int step = 0; step < 5000; ++step) {
+            if (f2.Command1.Visible && !hz.Visible && !act.Visible) {
+                matches += step > 0;
+                return true;
+            }
+            if (act.Visible) {
+                playScene(act);
+            } else if (hz.Visible) {
+                hz.Command1_Click();
+            } else if (f2.cok.Visible) {
+                f2.cok_Click();
+                clock_.ms += 1000;
+                f2.Timer1_Timer();
+            } else if (f2.weiter.Visible) {
+                f2.weiter_Click();
+            } else {
+                return false; // nothing to press: a dead end
+            }
+        }
+        return false;
+    }
+
+    int scenes = 0;
+    int matches = 0;
+
+private:
+    void playScene(action& act) {
+        ++scenes;
+        std::array<Button, 2>* pairs[] = {&act.los, &act.konter, &act.torw, &act.fall, &act.fallfl, &act.losab, &act.losfo};
+        void (action::*clicks[])(int) = {&action::los_Click,    &action::konter_Click, &action::torw_Click, &action::fall_Click,
+                                         &action::fallfl_Click, &action::losab_Click,  &action::losfo_Click};
+        for (size_t p = 0; p < 7; ++p)
+            if ((*pairs[p])[0].Visible || (*pairs[p])[1].Visible) {
+                (act.*clicks[p])(pick_.Rnd() < 0.5 ? 0 : 1);
+                return;
+            }
+        int zone = static_cast<int>(pick_.Rnd() * 12);
+        if (act.Image16[static_cast<size_t>(zone)].Enabled) {
+            act.Image16_MouseDown(zone);
+            clock_.ms += 150 + static_cast<int64_t>(pick_.Rnd() * 250);
+            act.Timer1_Timer();
+            act.Image16_MouseUp(zone);
+            return;
+        }
+        if (act.Command1.Enabled) act.Command1_Click();
+    }
+
+    Game& g_;
+    test::FakeClock& clock_;
+    Random& pick_;
+};
+
+} // namespace
+
+class WholeSeason : public ::testing::TestWithParam<uint64_t> {
+protected:
+    test::RecordingUi ui;
+    test::FakeClock clock;
+    test::RecordingSound snd;
+    test::FakeDisplay display;
+};
+
+TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
+    MixingRandom rnd(clock, GetParam());
+    MixingRandom pick(clock, GetParam() ^ 0xABCDEF);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    auto& fs = game.Formstart();
+    fs.Text1_Change("Auto Player");
+    fs.Slider1_Set(1, 40);
+    fs.Slider1_Set(2, 40);
+    fs.Slider1_Set(5, 50);
+    fs.Command1_Click();
+    AutoPlayer player(game, clock, pick);
+
+    const int weeks = 2 * game.LeagueLastIndex + 1;
+    for (int week = 0; week < weeks; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        player.train();
+        game.frmMDI().tlbMDI_ButtonClick("Spiel");
+        ASSERT_TRUE(player.playMatch());
+        game.Form2().Command1_Click();
+        game.collectGarbage();
+
+        auto& f1 = game.Form1();
+        double sum = 0;
+        for (size_t i = 0; i <= 5; ++i) {
+            double s = f1.Label3[i].Caption.num();
+            EXPECT_GE(s, 0) << i;
+            EXPECT_LE(s, 110) << i;
+            sum += s;
+        }
+        EXPECT_EQ(sum, f1.Label3[6].Caption.num()) << "the total follows every skill change";
+        auto& mdi = game.frmMDI();
+        for (int p = 2; p <= 18; p += 2) EXPECT_TRUE(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled);
+        EXPECT_TRUE(mdi.mnuSpeichern.Enabled);
+        EXPECT_FALSE(game.action().Visible);
+        EXPECT_FALSE(game.HZ().Visible);
+        EXPECT_EQ(game.Form2().tb.Caption, "0");
+        if (week + 1 < weeks) {
+            EXPECT_EQ(game.Form2().Spieltag, week + 1);
+        }
+    }
+    // The first week has no match; every other week plays one.
+    EXPECT_EQ(player.matches, weeks - 1);
+    EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
+    auto& f4 = game.Form4();
+    EXPECT_GE(f4.spito[0].Caption.num(), 0);
+    EXPECT_EQ(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeSeason, ::testing::Values(1u, 2u, 3u, 20261214u));
