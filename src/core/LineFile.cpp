@@ -1,6 +1,7 @@
 #include "core/LineFile.h"
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -72,7 +73,13 @@ std::string utf8ToCp1252(const std::string& in) {
 std::optional<std::vector<std::string>> readLines(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::string data;
+    // A folder opens like a file here and only fails, by throwing, once read.
+    try {
+        data.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     if (f.bad()) return std::nullopt;
     std::vector<std::string> lines;
     std::string cur;

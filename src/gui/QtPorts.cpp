@@ -12,6 +12,18 @@ namespace ks::gui {
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The game names its file filters as "description|pattern" pairs; Qt wants
+// "description (pattern)" entries separated by ";;".
+QString qtFilter(const std::string& filter) {
+    QStringList parts = q(filter).split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString text = parts[i].trimmed(), pattern = parts[i + 1].trimmed();
+        entries << (text.endsWith("(" + pattern + ")") ? text : text + " (" + pattern + ")");
+    }
+    return entries.isEmpty() ? q(filter) : entries.join(";;");
+}
 } // namespace
 
 MsgAnswer QtUi::msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
@@ -55,7 +67,7 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
 
 std::optional<std::string> QtUi::openFile(const std::string& title, const std::string& folder, const std::string& filter) {
     if (beforeBlock_) beforeBlock_();
-    QString f = QFileDialog::getOpenFileName(parent_ ? parent_() : nullptr, q(title), q(folder), q(filter));
+    QString f = QFileDialog::getOpenFileName(parent_ ? parent_() : nullptr, q(title), q(folder), qtFilter(filter));
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
 }
@@ -64,7 +76,7 @@ std::optional<std::string> QtUi::saveFile(const std::string& title, const std::s
                                           const std::string& proposedName, const std::string& filter) {
     if (beforeBlock_) beforeBlock_();
     QString start = q(folder) + "/" + q(proposedName);
-    QString f = QFileDialog::getSaveFileName(parent_ ? parent_() : nullptr, q(title), start, q(filter));
+    QString f = QFileDialog::getSaveFileName(parent_ ? parent_() : nullptr, q(title), start, qtFilter(filter));
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "life/Form5.h"
 #include "life/Tor.h"
 #include "state/Form3.h"
+#include "state/SaveGame.h"
 #include "match/Form2.h"
 #include "shell/Toolbar.h"
 #include "shell/Formstart.h"
@@ -141,11 +142,35 @@ void frmMDI::mnusein_Click() {
 void frmMDI::mnuInfo_Click() { game.ui.msgBox("Kestrano version 1.2.8", "kestrano"); }
 
 void frmMDI::mnuÖffnen_Click() {
-    game.ui.msgBox("Saved games cannot be loaded in this version yet.", "Load game");
+    auto path = game.ui.openFile("Load game", game.programFolder(), "Score (*.qvl)|*.qvl");
+    if (!path) return;
+    // The file is checked whole before any of it is applied, so a damaged or
+    // foreign file leaves the running career exactly as it was.
+    if (auto problem = LoadGameFile(game, *path)) {
+        game.ui.msgBox("The saved game " + *path + " could not be loaded: " + *problem +
+                           ".\nYour current game is unchanged.",
+                       "Not loaded", MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    game.ui.msgBox("Data of " + *path + " loaded.", "Loaded.");
 }
 
 void frmMDI::mnuSpeichern_Click() {
-    game.ui.msgBox("Games cannot be saved in this version yet.", "Save game");
+    auto& news = game.erg();
+    if (news.spa.Caption.empty()) news.spa.Caption = "-";
+    if (news.spaz.Caption.empty()) news.spaz.Caption = "-";
+    auto path = game.ui.saveFile("Save data", game.programFolder(), ProposedSaveName(Label2.Caption.str()),
+                                 "Score(*.qvl)|*.qvl");
+    if (!path) return;
+    // Confirm only what has really been written; a failed save keeps any
+    // earlier file of that name whole.
+    if (!SaveGameFile(game, *path)) {
+        game.ui.msgBox("The game could not be saved to " + *path +
+                           ".\nThe folder may be write-protected or the name not allowed there. Please choose another place.",
+                       "Not saved", MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    game.ui.msgBox("Data saved as " + *path + ".", "Saved");
 }
 
 void frmMDI::mnuNeu_Click() {

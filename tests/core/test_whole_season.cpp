@@ -14,6 +14,7 @@
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
+#include "state/SaveGame.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -143,6 +144,14 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     // The first week has no match; every other week plays one.
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
+
+    // A save followed by a load in a fresh program gives the same records.
+    test::TempFolder saves;
+    const std::string path = saves.file("season.qvl");
+    ASSERT_TRUE(SaveGameFile(game, path));
+    Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    ASSERT_EQ(LoadGameFile(fresh, path), std::nullopt);
+    EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
     auto& f4 = game.Form4();
     EXPECT_GE(f4.spito[0].Caption.num(), 0);
     EXPECT_EQ(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());

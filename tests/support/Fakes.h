@@ -39,10 +39,18 @@ struct MsgRecord {
     MsgIcon icon;
 };
 
-// Records every box; answers from a script (OK / Yes by default).
+struct FileDialogRecord {
+    std::string title;
+    std::string folder;
+    std::string proposedName; // empty for an open dialog
+    std::string filter;
+};
+
+// Records every box and file dialog; answers from a script (OK / Yes by default).
 class RecordingUi : public Ui {
 public:
     std::vector<MsgRecord> boxes;
+    std::vector<FileDialogRecord> dialogs;
     std::deque<MsgAnswer> answers;
     std::deque<std::optional<std::string>> inputs;
     std::deque<std::optional<std::string>> files;
@@ -63,11 +71,14 @@ public:
         inputs.pop_front();
         return r;
     }
-    std::optional<std::string> openFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> openFile(const std::string& title, const std::string& folder,
+                                        const std::string& filter) override {
+        dialogs.push_back({title, folder, "", filter});
         return nextFile();
     }
-    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
-                                        const std::string&) override {
+    std::optional<std::string> saveFile(const std::string& title, const std::string& folder,
+                                        const std::string& proposedName, const std::string& filter) override {
+        dialogs.push_back({title, folder, proposedName, filter});
         return nextFile();
     }
     void endProgram() override { ++endProgramCalls; }

@@ -1,0 +1,220 @@
+#include <algorithm>
+#include <cctype>
+
+#include "core/LineFile.h"
+#include "core/Text.h"
+#include "state/SaveGame.h"
+#include "state/SaveGameLayout.h"
+
+namespace ks {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+bool isWord(const std::string& line, const char* word) {
+    std::string t = trim(line);
+    return std::equal(t.begin(), t.end(), word, word + std::char_traits<char>::length(word),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// A flag line: "True" or "False", or a number (true unless 0).
+bool isFlag(const std::string& line) {
+    return isWord(line, "true") || isWord(line, "false") || savegame::isNumberText(line);
+}
+bool flagOf(const std::string& line) {
+    if (isWord(line, "true")) return true;
+    if (isWord(line, "false")) return false;
+    return val(line) != 0;
+}
+
+bool isWhole16(const std::string& line) {
+    if (!savegame::isNumberText(line)) return false;
+    double r = roundHalfEven(val(line));
+    return r >= -32768 && r <= 32767;
+}
+
+// Walks a part of the file without touching the game and notes the first
+// line that does not fit its field.
+struct LineChecker {
+    const Lines& lines;
+    size_t pos = 0;
+    size_t bad = 0; // 1-based line number of the first misfit, 0 while all fit
+
+    const std::string& next() { return lines[pos++]; }
+    void expect(bool fits) {
+        if (!fits && bad == 0) bad = pos; // pos already points past the line
+    }
+    template <class F> void text(F) { next(); }
+    template <class F> void item(F, int) { next(); }
+    template <class F> void var(F) { next(); }
+    template <class F> void whole(F) { expect(savegame::isNumberText(next())); }
+    template <class F> void dbl(F) { expect(savegame::isNumberText(next())); }
+    template <class F> void num(F) { expect(isWhole16(next())); }
+    template <class F> void flag(F) { expect(isFlag(next())); }
+    template <class F> void check(F) {
+        const std::string& l = next();
+        expect(savegame::isNumberText(l) && (CInt(val(l)) == 0 || CInt(val(l)) == 1));
+    }
+    template <class F> void then(F) {}
+};
+
+// Sets every field from its line. Only runs on a file the checker passed.
+struct LineReader {
+    const Lines& lines;
+    size_t pos = 0;
+
+    const std::string& next() { return lines[pos++]; }
+    template <class F> void text(F get) { get() = next(); }
+    template <class F> void item(F get, int i) { get().SetList(i, next()); }
+    template <class F> void var(F get) { get() = Variant(next()); }
+    template <class F> void whole(F get) { get() = str(Int(val(next()))); }
+    template <class F> void dbl(F get) { get() = val(next()); }
+    template <class F> void num(F get) { get() = CInt(val(next())); }
+    template <class F> void flag(F get) { get() = flagOf(next()); }
+    template <class F> void check(F get) { get() = CInt(val(next())); }
+    template <class F> void then(F step) { step(); }
+};
+
+// Which layout a file has and where its parts start (0-based line indices).
+struct Plan {
+    bool oldest = false; // no first marker and no league size: an 18-club German league
+    int G = 17;
+    size_t block1 = 0;
+    size_t block2 = 0; // 0 when the file ends after block 1
+    size_t block3 = 0; // 0 when it ends after block 2
+};
+
+constexpr size_t Block2Lines = 22;
+
+size_t block1Lines(int G) { return static_cast<size_t>(366 + 5 * (G + 1)); }
+
+std::string lineNo(size_t k) { return "line " + std::to_string(k); }
+
+// Checks the whole file against its layout before anything is applied.
+std::optional<std::string> planFor(Game& game, const Lines& lines, Plan& plan) {
+    if (lines.empty()) return std::string("the file is empty");
+    if (lines[0] == SaveGameMarker) {
+        if (lines.size() < 3) return std::string("the file ends after ") + lineNo(lines.size());
+        if (!isWhole16(lines[1])) return std::string("the league size on line 2 is not a number");
+        int G = CInt(val(lines[1]));
+        if (G != 17 && G != 19)
+            return "its league has " + std::to_string(G + 1) + " clubs; a league has 18 or 20";
+        plan.G = G;
+        plan.block1 = 3;
+    } else {
+        plan.oldest = true;
+        plan.G = 17;
+        plan.block1 = 0;
+    }
+    auto walk = [&](size_t from, size_t count, auto body) -> std::optional<std::string> {
+        if (lines.size() < from + count)
+            return "the file ends after " + lineNo(lines.size()) + "; its layout needs " +
+                   std::to_string(from + count) + " lines";
+        LineChecker c{lines, from};
+        body(c);
+        if (c.bad) return lineNo(c.bad) + " does not hold what a saved game holds there";
+        return std::nullopt;
+    };
+    if (auto e = walk(plan.block1, block1Lines(plan.G), [&](LineChecker& c) { savegame::walkBlock1(game, c, plan.G); }))
+        return e;
+    size_t end = plan.block1 + block1Lines(plan.G);
+    if (end < lines.size() && lines[end] == SaveGameMarker) {
+        plan.block2 = end + 1;
+        if (auto e = walk(plan.block2, Block2Lines, [&](LineChecker& c) { savegame::walkBlock2(game, c); })) return e;
+        end = plan.block2 + Block2Lines;
+        if (end < lines.size() && lines[end] == SaveGameMarker) {
+            plan.block3 = end + 1;
+            if (auto e = walk(plan.block3, 1, [&](LineChecker& c) { savegame::walkBlock3(game, c); })) return e;
+        }
+    }
+    return std::nullopt;
+}
+
+void fillPlaces(ListBox& places, int G) {
+    places.Clear();
+    for (int i = 1; i <= G + 1; ++i) places.AddItem(std::to_string(i));
+}
+
+void apply(Game& g, const Lines& lines, const Plan& plan) {
+    g.Formstart().Combo1.Clear();
+    // The training screen trains a week when it first opens, and that moves
+    // the club coach's popularity. Opened midway through the file it would
+    // spoil the popularity just read, so it opens before anything is read.
+    g.Form1();
+    for (ListBox* l : {&g.Form3().List1, &g.Form3().List2, &g.Form3().tabver, &g.Form3().List3, &g.Form3().List4,
+                       &g.Form3().pokal, &g.Form3().pokalst, &g.Form3().punkteso})
+        l->Clear();
+
+    if (plan.oldest) {
+        g.LeagueLastIndex = 17;
+        fillPlaces(g.Form3().List5, 17);
+        g.Formstart().land = "Germany";
+    } else {
+        g.LeagueLastIndex = CInt(val(lines[1]));
+        fillPlaces(g.Form3().List5, g.LeagueLastIndex);
+        g.Formstart().land = lines[2];
+    }
+    const int G = g.LeagueLastIndex;
+
+    LineReader r{lines, plan.block1};
+    savegame::walkBlock1(g, r, G);
+
+    if (plan.block2) {
+        r.pos = plan.block2;
+        savegame::walkBlock2(g, r);
+        if (plan.block3) {
+            r.pos = plan.block3;
+            savegame::walkBlock3(g, r);
+        } else {
+            g.Form5().Command3.Enabled = true;
+        }
+    } else {
+        // A file from before purchases 9 and 10 and the share depot existed.
+        Form5& f5 = g.Form5();
+        f5.Command1[9].Enabled = true;
+        f5.Command1[10].Enabled = true;
+        f5.Picture2[1].number = PrivatePicture::Empty;
+        f5.Picture2[0].number = PrivatePicture::Empty;
+        f5.vakt.Caption = "0";
+        static constexpr const char* prices[4] = {"14", "40", "70", "120"};
+        depot& d = g.depot();
+        for (size_t k = 0; k < 4; ++k) {
+            d.stuck[k].Caption = "0";
+            d.tkurs[k].Caption = prices[k];
+            d.mkurs[k].Caption = prices[k];
+            d.lkurs[k].Caption = prices[k];
+        }
+        f5.Command3.Enabled = true;
+    }
+
+    Form3& f3 = g.Form3();
+    for (int i = 0; i <= G; ++i) {
+        f3.List3.AddItem(f3.List1.List(G - i));
+        f3.List4.AddItem(f3.List2.List(G - i));
+    }
+    const std::string strength = f3.List2.List(g.Formstart().nr);
+    f3.Label1[3].Caption = strength;
+    g.saison().starke = Variant(strength);
+
+    g.hide(g.Formstart());
+    frmMDI& mdi = g.frmMDI();
+    mdi.tlbMDI.Visible = true;
+    mdi.mnuÖffnen.Enabled = true;
+    mdi.mnuSpeichern.Enabled = true;
+    mdi.mnuNeu.Enabled = true;
+    mdi.mnutor.Enabled = true;
+}
+
+} // namespace
+
+std::optional<std::string> LoadGameFile(Game& game, const std::string& path) {
+    auto lines = readLines(path);
+    if (!lines) return std::string("the file cannot be read");
+    Plan plan;
+    if (auto problem = planFor(game, *lines, plan)) return problem;
+    apply(game, *lines, plan);
+    return std::nullopt;
+}
+
+} // namespace ks

@@ -1,0 +1,35 @@
+#pragma once
+// The saved game: one value per line, in a fixed order taken from the screens
+// that hold the career. "Save game" writes it, "Load game" reads it back; both
+// walk the same line order (SaveGameLayout.h), so the two can never drift apart.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+
+namespace ks {
+
+// The marker that opens each part of the file.
+inline constexpr const char* SaveGameMarker = "neue Version";
+
+// The lines of a saved game of the running career, 396 + 5N of them for a
+// league of N clubs. Reading a screen's fields creates the screen on first
+// use, as everywhere in the game.
+std::vector<std::string> SaveGameLines(Game& game);
+
+// Writes the saved game to `path`. The file is replaced only when the whole
+// file has been written; false when it could not be.
+bool SaveGameFile(Game& game, const std::string& path);
+
+// Loads the saved game at `path` into the running career. The whole file is
+// read and checked first; when it cannot serve, nothing changes and the
+// reason is returned. nullopt on success.
+std::optional<std::string> LoadGameFile(Game& game, const std::string& path);
+
+// The file name offered in the save dialog for a player's name: the name
+// cannot lead out of the chosen folder.
+std::string ProposedSaveName(const std::string& playerName);
+
+} // namespace ks

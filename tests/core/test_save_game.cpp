@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "chance/HZ.h"
+#include "chance/erg.h"
+#include "core/LineFile.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "life/depot.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "season/saison.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "state/Form3.h"
+#include "state/SaveGame.h"
+#include "support/Fakes.h"
+
+using namespace ks;
+using Lines = std::vector<std::string>;
+
+class SaveGame : public test::GameFixture {
+protected:
+    void startCareer(const std::string& country = "Germany", const char* name = "Tom") {
+        if (country != "Germany") game.Formstart().Toolbar1_ButtonClick(country);
+        game.Formstart().Text1_Change(name);
+        game.Formstart().Command1_Click();
+        openTrainingScreen();
+    }
+    void newProgram() {
+        game.discardAll();
+        game.collectGarbage();
+    }
+    Lines save(const std::string& path) {
+        ui.files.push_back(path);
+        game.frmMDI().mnuSpeichern_Click();
+        return readLines(path).value_or(Lines{});
+    }
+    // Loading may create the training screen, which trains a week on creation.
+    void load(const std::string& path) {
+        ui.files.push_back(path);
+        rnd.script.assign(64, 0.5);
+        game.frmMDI().mnuÖffnen_Click();
+        rnd.script.clear();
+    }
+    void loadLines(const Lines& lines, const std::string& name = "edited.qvl") {
+        ASSERT_TRUE(writeLines(folder.file(name), lines));
+        load(folder.file(name));
+    }
+    // Line k of a file, counted from 1 as the layout counts.
+    static std::string& line(Lines& l, int k) { return l[static_cast<size_t>(k - 1)]; }
+    static Lines firstLines(const Lines& l, int n) { return Lines(l.begin(), l.begin() + n); }
+};
+
+TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
+    struct Case { const char* country; int lines; const char* size; } cases[] = {
+        {"Germany", 486, " 17 "}, {"England", 496, " 19 "}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        newProgram();
+        startCareer(c.country);
+        const int N5 = 5 * (game.LeagueLastIndex + 1);
+        game.Form5().Check1.Value = 1; // hires the coach: fitge -700
+        game.Form5().haus = 2;
+        game.Form5().schmuck = 1;
+        game.Form6().ascore = 17;
+        game.Form1().dif = 6;
+        game.Form3().chpu.Caption = "5";
+        game.erg().spa.Caption = "";
+
+        std::string path = folder.file(std::string(c.country) + ".qvl");
+        Lines a = save(path);
+        ASSERT_EQ(a.size(), static_cast<size_t>(c.lines));
+        EXPECT_EQ(ui.boxes.back().text, "Data saved as " + path + ".");
+        EXPECT_EQ(ui.boxes.back().title, "Saved");
+        EXPECT_EQ(line(a, 1), "neue Version");
+        EXPECT_EQ(line(a, 2), c.size);
+        EXPECT_EQ(line(a, 3), c.country);
+        EXPECT_EQ(line(a, 5), "Tom");
+        EXPECT_EQ(line(a, 27), "-"); // an empty scoring line is saved as "-" and stays so
+        EXPECT_EQ(game.erg().spa.Caption, "-");
+        EXPECT_EQ(line(a, 67), " 17 ");
+        EXPECT_EQ(line(a, 351 + N5), " 1 ");
+        EXPECT_EQ(line(a, 354 + N5), " 2 ");
+        EXPECT_EQ(line(a, 359 + N5), "-700 ");
+        EXPECT_EQ(line(a, 370 + N5), "neue Version");
+        EXPECT_EQ(a[a.size() - 2], "neue Version");
+        EXPECT_EQ(a.back(), c.size);
+
+        newProgram();
+        load(path);
+        EXPECT_EQ(ui.boxes.back().text, "Data of " + path + " loaded.");
+        EXPECT_EQ(ui.boxes.back().title, "Loaded.");
+        Form3& f3 = game.Form3();
+        const int G = game.LeagueLastIndex;
+        EXPECT_EQ(f3.List1.ListCount(), G + 1);
+        ASSERT_EQ(f3.List5.ListCount(), G + 1);
+        EXPECT_EQ(f3.List5.List(G), std::to_string(G + 1));
+        EXPECT_EQ(f3.List3.List(0), f3.List1.List(G));
+        EXPECT_EQ(f3.List4.List(G), f3.List2.List(0));
+        EXPECT_EQ(f3.Label1[3].Caption, f3.List2.List(game.Formstart().nr));
+        EXPECT_EQ(game.saison().starke.text(), f3.List2.List(game.Formstart().nr));
+        EXPECT_EQ(game.HZ().champpunkt, 5);
+        EXPECT_EQ(game.Form1().Picture1.number, 3);
+        EXPECT_EQ(game.Form5().Picture1[1].number, PrivatePicture::House);
+        EXPECT_EQ(game.Form5().Picture2[0].number, PrivatePicture::Jewelry);
+        EXPECT_EQ(game.Form5().Picture2[1].number, PrivatePicture::Empty);
+        EXPECT_EQ(game.Form5().Label1[18].Caption, "-700");
+        EXPECT_TRUE(game.Form5().fitge.isText());
+        EXPECT_EQ(game.frmMDI().Picture3.number, game.Formstart().landnr);
+        EXPECT_EQ(game.Formstart().Combo1.ListCount(), 0);
+        EXPECT_FALSE(game.Formstart().Visible);
+        auto& mdi = game.frmMDI();
+        EXPECT_TRUE(mdi.tlbMDI.Visible);
+        EXPECT_TRUE(mdi.mnuÖffnen.Enabled && mdi.mnuSpeichern.Enabled && mdi.mnuNeu.Enabled && mdi.mnutor.Enabled);
+
+        EXPECT_EQ(save(folder.file("again.qvl")), a);
+    }
+}
+
+TEST_F(SaveGame, DialogsOfferThePlayersNameInTheProgramFolder) {
+    startCareer("Germany", "Tom");
+    ui.files.push_back(std::nullopt);
+    game.frmMDI().mnuSpeichern_Click();
+    ui.files.push_back(std::nullopt);
+    game.frmMDI().mnuÖffnen_Click();
+    ASSERT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_EQ(ui.dialogs[0].title, "Save data");
+    EXPECT_EQ(ui.dialogs[0].folder, game.programFolder());
+    EXPECT_EQ(ui.dialogs[0].proposedName, "Tom.qvl");
+    EXPECT_EQ(ui.dialogs[0].filter, "Score(*.qvl)|*.qvl");
+    EXPECT_EQ(ui.dialogs[1].title, "Load game");
+    EXPECT_EQ(ui.dialogs[1].folder, game.programFolder());
+    EXPECT_EQ(ui.dialogs[1].filter, "Score (*.qvl)|*.qvl");
+
+    struct Case { const char* name; const char* proposed; } cases[] = {
+        {"Tom", "Tom.qvl"}, {"../../etc/passwd", "etcpasswd.qvl"}, {"..\\up", "up.qvl"}, {".hidden", "hidden.qvl"},
+        {"Dr. No", "Dr. No.qvl"}, {"..", ".qvl"}};
+    for (auto& c : cases) EXPECT_EQ(ProposedSaveName(c.name), c.proposed) << c.name;
+}
+
+TEST_F(SaveGame, CancelledDialogsChangeNothing) {
+    startCareer();
+    game.erg().spaz.Caption = "";
+    const Lines before = SaveGameLines(game);
+    ui.files.push_back(std::nullopt);
+    game.frmMDI().mnuSpeichern_Click();
+    // Only the empty news lines have become "-", as they do before every save.
+    EXPECT_EQ(game.erg().spaz.Caption, "-");
+    game.erg().spaz.Caption = "";
+    ui.files.push_back(std::nullopt);
+    game.frmMDI().mnuÖffnen_Click();
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(SaveGameLines(game), before);
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_NE(e.path().extension(), ".qvl");
+}
+
+TEST_F(SaveGame, AnUnwritablePlaceIsReportedAndKeepsTheOldFile) {
+    startCareer();
+    std::string bad = folder.file("no such folder/Tom.qvl");
+    ui.files.push_back(bad);
+    game.frmMDI().mnuSpeichern_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text.rfind("The game could not be saved to " + bad + ".", 0), 0u);
+    EXPECT_EQ(ui.boxes[0].title, "Not saved");
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+TEST_F(SaveGame, AFileThatCannotServeLeavesTheGameAsItWas) {
+    startCareer();
+    const Lines good = save(folder.file("good.qvl"));
+    const int N5 = 90;
+    auto edited = [&](int k, const char* text) {
+        Lines l = good;
+        line(l, k) = text;
+        return l;
+    };
+    struct Case { const char* what; std::function<std::string()> make; const char* reason; } cases[] = {
+        {"missing", [&] { return folder.file("nothing here.qvl"); }, "cannot be read"},
+        {"a folder", [&] { return folder.path(); }, "cannot be read"},
+        {"empty", [&] { folder.write("empty.qvl", ""); return folder.file("empty.qvl"); }, "empty"},
+        {"short", [&] { writeLines(folder.file("short.qvl"), firstLines(good, 300)); return folder.file("short.qvl"); }, "ends after line 300"},
+        {"garbage", [&] { writeLines(folder.file("junk.qvl"), Lines(600, "%$&/ junk")); return folder.file("junk.qvl"); }, "line 1 "},
+        {"19 clubs", [&] { writeLines(folder.file("size.qvl"), edited(2, " 18 ")); return folder.file("size.qvl"); }, "19 clubs"},
+        {"a flag", [&] { writeLines(folder.file("flag.qvl"), edited(22, "Maybe")); return folder.file("flag.qvl"); }, "line 22 "},
+        {"a big number", [&] { writeLines(folder.file("big.qvl"), edited(323 + N5, " 40000 ")); return folder.file("big.qvl"); }, "line 413 "},
+        {"cut block 2", [&] { writeLines(folder.file("cut.qvl"), firstLines(good, 380 + N5)); return folder.file("cut.qvl"); }, "needs 482 lines"},
+    };
+    // Different from the file, so a half-applied load would show.
+    game.frmMDI().Label2.Caption = "Changed";
+    game.Form2().Spieltag = 9;
+    const Lines before = SaveGameLines(game);
+    const auto list3 = game.Form3().List3.items;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.boxes.clear();
+        std::string path = c.make();
+        load(path);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].title, "Not loaded");
+        EXPECT_NE(ui.boxes[0].text.find(path), std::string::npos);
+        EXPECT_NE(ui.boxes[0].text.find(c.reason), std::string::npos) << ui.boxes[0].text;
+        EXPECT_EQ(SaveGameLines(game), before);
+        EXPECT_EQ(game.Form3().List3.items, list3);
+    }
+}
+
+TEST_F(SaveGame, OlderLayoutsLoadWithTheirDefaults) {
+    startCareer();
+    game.saison().letztechance = 1;
+    game.Form5().Command3.Enabled = false;
+    const Lines full = save(folder.file("full.qvl"));
+    const int N5 = 90;
+
+    // The oldest layout: no first marker and no league size, a German league of 18.
+    game.Formstart().Toolbar1_ButtonClick("England");
+    game.saison().letztechance = 0;
+    loadLines(Lines(full.begin() + 3, full.end()));
+    EXPECT_EQ(game.LeagueLastIndex, 17);
+    EXPECT_EQ(game.Formstart().land, "Germany");
+    ASSERT_EQ(game.Form3().List5.ListCount(), 18);
+    EXPECT_EQ(game.Form3().List5.List(17), "18");
+    EXPECT_EQ(game.saison().letztechance, 1);
+    EXPECT_EQ(save(folder.file("again.qvl")), full);
+
+    struct Case { int lines; bool block2; } cases[] = {{369 + N5, false}, {392 + N5, true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Form5& f5 = game.Form5();
+        f5.Command1[9].Enabled = false;
+        f5.Command1[10].Enabled = false;
+        f5.Command3.Enabled = false;
+        f5.uhr = 1;
+        f5.schmuck = 0;
+        f5.vakt.Caption = "5";
+        game.depot().tkurs[2].Caption = "99";
+        game.Form2().uefavar = "kept";
+        loadLines(firstLines(full, c.lines));
+        EXPECT_EQ(ui.boxes.back().title, "Loaded.");
+        EXPECT_TRUE(f5.Command3.Enabled); // no block 3: "Actions" open
+        if (c.block2) continue;
+        EXPECT_TRUE(f5.Command1[9].Enabled && f5.Command1[10].Enabled);
+        EXPECT_EQ(f5.Picture2[0].number, PrivatePicture::Empty);
+        EXPECT_EQ(f5.Picture2[1].number, PrivatePicture::Empty);
+        EXPECT_EQ(f5.uhr, 1);
+        EXPECT_EQ(f5.schmuck, 0);
+        EXPECT_EQ(f5.vakt.Caption, "0");
+        const char* prices[4] = {"14", "40", "70", "120"};
+        for (size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(game.depot().stuck[k].Caption, "0");
+            EXPECT_EQ(game.depot().tkurs[k].Caption, prices[k]);
+            EXPECT_EQ(game.depot().lkurs[k].Caption, prices[k]);
+        }
+        EXPECT_EQ(game.Form2().uefavar.text(), "kept");
+    }
+}
+
+TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
+    startCareer();
+    const Lines full = save(folder.file("full.qvl"));
+    const int N5 = 90;
+    // The coach's face by the week's gain, skill and money captions kept whole,
+    // flags from "True"/"False" or a number.
+    struct Case { int dif; int picture; const char* skill; const char* skillAfter; const char* flag; bool enabled; } cases[] = {
+        {0, 1, "47.9", "47", "True", true}, {1, 4, "-2.5", "-3", "False", false},
+        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.dif);
+        Lines l = full;
+        line(l, 270 + N5) = saveNum(c.dif);
+        line(l, 298 + N5) = c.skill;
+        line(l, 291 + N5) = c.flag;
+        loadLines(l);
+        EXPECT_EQ(game.Form1().dif, c.dif);
+        EXPECT_EQ(game.Form1().Picture1.number, c.picture);
+        EXPECT_EQ(game.Form1().Label3[0].Caption, c.skillAfter);
+        EXPECT_EQ(game.Form1().Command1.Enabled, c.enabled);
+    }
+}
