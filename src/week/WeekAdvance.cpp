@@ -1,10 +1,17 @@
-// "starting next week": closes the match week and opens the next one.
-// For now it resets the match, sets up the next league match day, reopens
-// the training week and lifts the navigation lock; the week's news, the
-// other clubs' results, the table and the cup, European and national weeks
-// join it with the week advance proper.
+// "starting next week": closes the match week and opens the next one. The
+// stages run in a fixed order because later ones read what earlier ones
+// wrote: the bounds come before the conversion so a good week can show 21
+// until next week, fitness comes before the training budget is set from it,
+// and the table reads the week's score before the next match clears it.
+// Still to join, each at its place in the order: the national-team status
+// (after the bounds), the weekly match report and the cup, European and
+// national verdicts (after the conversion), the career score (after the
+// venue), the season-start notice (after the training reset), the cup,
+// national and European weeks (before the league set-up), the winter break,
+// the transfer line and the season end (after it), and the week's news.
 
 #include "chance/HZ.h"
+#include "chance/action.h"
 #include "chance/erg.h"
 #include "life/Form5.h"
 #include "match/Form1.h"
@@ -18,27 +25,33 @@ namespace ks {
 
 void Form2::Command1_Click() {
     Game& g = game;
-    ta.Caption = "0";
-    tb.Caption = "0";
-    toran.Caption = "";
-    cf.Caption = "";
+    kickoffCount = 0;
+    WeeklyPopularityBounds(g);
+
+    g.HZ().Label5.Caption = "halftime";
     hze.Value = 0;
     abc = 0;
-    chance = 0;
-    kickoffCount = 0;
+    cf.Caption = "";
     matchYellows = 0;
     cok.Visible = false;
     weiter.Visible = false;
     start.Visible = false;
     Label2[12].Visible = false;
-    g.HZ().Label5.Caption = "halftime";
+
+    WeeklyFitness(g);
+    // Only a league week moves the scorer list; before the first match day
+    // there was no league football.
+    if (Spielart == Competition::League && Spieltag != 0) OtherStrikersAndScorers(g);
+    ChanceConversionPopularity(g);
+    toran.Caption = "";
+    chance = 0;
+    if (auto* act = g.find<action>()) act->nGOALt = 0;
 
     // The next match is played at the other venue.
     auto& f3 = g.Form3();
     f3.Label1[9].Caption = Label2[4].Caption == "home match" ? "away match" : "home match";
-    Spielart = Competition::League;
-    if (Spieltag <= 2 * g.LeagueLastIndex) Spieltag = sat16(Spieltag + 1);
-    SetUpLeagueMatchDay(g);
+
+    NavigationUnlock(g, 1, 19, LockAllItems);
 
     auto& f1 = g.Form1();
     const int16_t budget = TrainingBudget(static_cast<int>(Int(f1.Label3[5].Caption.num())));
@@ -58,8 +71,16 @@ void Form2::Command1_Click() {
     // Training opens again only for a player who is not out.
     f1.Command1.Enabled = ausf < 1;
 
-    NavigationUnlock(g, 1, 19, LockAllItems);
     ScreenSwitch(g, g.erg());
+
+    // The table needs the week's score, so the board is cleared only after it.
+    OtherClubsAndTable(g);
+    ta.Caption = "0";
+    tb.Caption = "0";
+
+    Spielart = Competition::League;
+    if (Spieltag <= 2 * g.LeagueLastIndex) Spieltag = sat16(Spieltag + 1);
+    SetUpLeagueMatchDay(g);
 }
 
 } // namespace ks
