@@ -95,5 +95,6 @@ void registerSeasonViews(MainWindow& mw);
 void registerChanceViews(MainWindow& mw);
 void registerBreakViews(MainWindow& mw);
 void registerDepotViews(MainWindow& mw);
+void registerTorViews(MainWindow& mw);
 
 } // namespace ks::gui

@@ -1,5 +1,4 @@
-// Views of the shell's screens: the launcher, the new-game screen and the
-// practice screen.
+// Views of the shell's screens: the launcher and the new-game screen.
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,7 +12,6 @@
 
 #include "gui/MainWindow.h"
 #include "gui/ViewStyle.h"
-#include "life/Tor.h"
 #include "shell/Formstart.h"
 #include "shell/start.h"
 
@@ -245,29 +243,11 @@ private:
     QComboBox* club = nullptr;
 };
 
-class TorView : public ScreenView {
-public:
-    TorView(MainWindow& m, Tor& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this);
-        setFixedSize(600, 400);
-        auto* col = new QVBoxLayout(this);
-        col->setContentsMargins(24, 20, 24, 24);
-        col->addWidget(title(this, "Beat the goalie"), 0, Qt::AlignHCenter);
-        col->addStretch(1);
-        auto* finish = new QPushButton(this);
-        finish->setObjectName("Command1");
-        Game* g = &m.game();
-        binds.button(finish, ref(s.Command1), [g] { g->Tor().Command1_Click(); });
-        col->addWidget(finish, 0, Qt::AlignRight);
-    }
-};
-
 } // namespace
 
 void registerShellViews(MainWindow& mw) {
     mw.registerView<start, LauncherView>();
     mw.registerView<Formstart, FormstartView>();
-    mw.registerView<Tor, TorView>();
 }
 
 void registerAllViews(MainWindow& mw) {
@@ -280,6 +260,7 @@ void registerAllViews(MainWindow& mw) {
     registerChanceViews(mw);
     registerBreakViews(mw);
     registerDepotViews(mw);
+    registerTorViews(mw);
 }
 
 } // namespace ks::gui
