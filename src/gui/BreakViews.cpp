@@ -18,6 +18,7 @@
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "gui/MainWindow.h"
+#include "gui/PowerBar.h"
 #include "gui/ViewStyle.h"
 
 namespace ks::gui {
@@ -330,24 +331,6 @@ private:
     bool held_ = false;
 };
 
-// The power bar with its "Optimal" mark at the middle.
-class PowerBar : public QProgressBar {
-public:
-    using QProgressBar::QProgressBar;
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QProgressBar::paintEvent(e);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double x = width() / 2.0;
-        p.setPen(QPen(QColor("#1d3557"), 3));
-        p.drawLine(QPointF(x, 2), QPointF(x, height() - 2));
-        p.setPen(QPen(QColor("#f4a261"), 1.4));
-        p.drawLine(QPointF(x, 3), QPointF(x, height() - 3));
-    }
-};
-
 class ActionView : public ScreenView {
 public:
     ActionView(MainWindow& m, action& s, QWidget* parent) : ScreenView(m, s, parent) {
@@ -537,20 +520,7 @@ private:
         return f;
     }
 
-    QCheckBox* check(const QString& name, CheckBox& c) {
-        auto* w = new QCheckBox(this);
-        w->setObjectName(name);
-        // Setting the value runs the box's click handler.
-        connect(w, &QCheckBox::clicked, this, [this, p = &c](bool on) { mw.act([p, on] { p->Value = on ? 1 : 0; }); });
-        binds.custom([w, p = &c] {
-            QString t = QString::fromStdString(p->Caption);
-            if (w->text() != t) w->setText(t);
-            if (w->isChecked() != (p->Value == 1)) w->setChecked(p->Value == 1);
-            w->setVisible(p->Visible);
-            w->setEnabled(p->Enabled);
-        });
-        return w;
-    }
+    QCheckBox* check(const QString& name, CheckBox& c) { return boundCheck(name, c); }
 
     // At most one pair shows: the two moves the chance offers.
     QLayout* choices(action& s) {

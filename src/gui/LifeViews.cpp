@@ -62,21 +62,7 @@ protected:
         // casino, the depot, the interviews and the high-score update.
         return boundButton(name, b, [] {}, role);
     }
-    // A check box whose clicks set the record's Value, so a change runs what
-    // the record ties to it, as a click of the player does.
-    QCheckBox* check(const QString& name, CheckBox& c) {
-        auto* w = new QCheckBox(this);
-        w->setObjectName(name);
-        connect(w, &QCheckBox::clicked, this, [this, p = &c](bool on) { mw.act([p, on] { p->Value = on ? 1 : 0; }); });
-        binds.custom([w, p = &c] {
-            QString t = QString::fromStdString(p->Caption);
-            if (w->text() != t) w->setText(t);
-            if (w->isChecked() != (p->Value == 1)) w->setChecked(p->Value == 1);
-            w->setVisible(p->Visible);
-            w->setEnabled(p->Enabled);
-        });
-        return w;
-    }
+    QCheckBox* check(const QString& name, CheckBox& c) { return boundCheck(name, c); }
     QFrame* panel(QBoxLayout*& inner, int spacing = 6) {
         auto* f = new QFrame(this);
         f->setProperty("role", "panel");

@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include <QEvent>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,20 @@ QLabel* ScreenView::boundLabel(QWidget* parent, const QString& name, const char*
     w->setObjectName(name);
     if (wrap) w->setWordWrap(true);
     binds.label(w, ref(l));
+    return w;
+}
+
+QCheckBox* ScreenView::boundCheck(const QString& name, CheckBox& c) {
+    auto* w = new QCheckBox(this);
+    w->setObjectName(name);
+    connect(w, &QCheckBox::clicked, this, [this, p = &c](bool on) { mw.act([p, on] { p->Value = on ? 1 : 0; }); });
+    binds.custom([w, p = &c] {
+        QString t = QString::fromStdString(p->Caption);
+        if (w->text() != t) w->setText(t);
+        if (w->isChecked() != (p->Value == 1)) w->setChecked(p->Value == 1);
+        w->setVisible(p->Visible);
+        w->setEnabled(p->Enabled);
+    });
     return w;
 }
 

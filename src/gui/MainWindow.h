@@ -14,6 +14,7 @@
 
 class QToolBar;
 class QLabel;
+class QCheckBox;
 class QPushButton;
 
 namespace ks::gui {
@@ -40,6 +41,9 @@ protected:
     QLabel* boundLabel(const QString& name, const char* role, const Label& l) { return boundLabel(this, name, role, l); }
     // The same inside a panel of the view, where `wrap` lets long text take several lines.
     QLabel* boundLabel(QWidget* parent, const QString& name, const char* role, const Label& l, bool wrap = false);
+    // A check box showing a control; a click sets the record's Value, which
+    // runs what the record ties to it, as a click of the player does.
+    QCheckBox* boundCheck(const QString& name, CheckBox& c);
     // A button showing a control; a click runs `click` as a handled event.
     QPushButton* boundButton(const QString& name, const Button& b, std::function<void()> click,
                              const char* role = nullptr);

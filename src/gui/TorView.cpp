@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/MainWindow.h"
+#include "gui/PowerBar.h"
 #include "gui/ViewStyle.h"
 #include "life/Tor.h"
 
@@ -115,24 +116,6 @@ private:
     const Picture* rec_;
     std::function<void(int)> press_, release_;
     bool held_ = false;
-};
-
-// The power bar with its "Optimal" mark at the middle.
-class PowerBar : public QProgressBar {
-public:
-    using QProgressBar::QProgressBar;
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QProgressBar::paintEvent(e);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double x = width() / 2.0;
-        p.setPen(QPen(QColor("#1d3557"), 3));
-        p.drawLine(QPointF(x, 2), QPointF(x, height() - 2));
-        p.setPen(QPen(QColor("#f4a261"), 1.4));
-        p.drawLine(QPointF(x, 3), QPointF(x, height() - 3));
-    }
 };
 
 class TorView : public ScreenView {
