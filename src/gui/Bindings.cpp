@@ -24,14 +24,13 @@ QString& assetRoot() {
 
 void setAssetRoot(const QString& programFolder) { assetRoot() = programFolder; }
 
-QPixmap assetPixmap(const QString& list, int number, QSize size) {
+QPixmap assetFilePixmap(const QString& file, QSize size) {
     static QHash<QString, QPixmap> cache;
-    if (number <= 0) return {};
-    QString key = QString("%1/%2@%3x%4").arg(list).arg(number).arg(size.width()).arg(size.height());
+    QString key = QString("%1@%2x%3").arg(file).arg(size.width()).arg(size.height());
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
     QString root = assetRoot().isEmpty() ? QCoreApplication::applicationDirPath() : assetRoot();
-    QString path = root + "/assets/" + list + "/" + QString::number(number) + ".svg";
+    QString path = root + "/assets/" + file;
     QPixmap pm;
     if (QFile::exists(path)) {
         QSvgRenderer r(path);
@@ -46,6 +45,11 @@ QPixmap assetPixmap(const QString& list, int number, QSize size) {
     }
     cache.insert(key, pm);
     return pm;
+}
+
+QPixmap assetPixmap(const QString& list, int number, QSize size) {
+    if (number <= 0) return {};
+    return assetFilePixmap(list + "/" + QString::number(number) + ".svg", size);
 }
 
 QIcon assetIcon(const QString& list, int number) {

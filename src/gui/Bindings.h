@@ -56,6 +56,8 @@ private:
 void setAssetRoot(const QString& programFolder);
 // A picture of an image list, rendered from assets/<list>/<number>.svg; null when missing.
 QPixmap assetPixmap(const QString& list, int number, QSize size);
+// A picture by its file below assets/ ("action/goal.svg"); null when missing.
+QPixmap assetFilePixmap(const QString& file, QSize size);
 QIcon assetIcon(const QString& list, int number);
 
 } // namespace ks::gui

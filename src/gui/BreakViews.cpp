@@ -224,20 +224,6 @@ QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; 
 QPushButton#Command1:hover { background: #34b44c; }
 )";
 
-// The goal the zones lie over; drawn from its own picture file.
-QPixmap goalPixmap(const QString& programFolder) {
-    QString path = programFolder + "/assets/action/goal.svg";
-    if (!QFile::exists(path)) return {};
-    QSvgRenderer r(path);
-    if (!r.isValid()) return {};
-    const qreal dpr = 2.0;
-    QPixmap pm(kGoalSize * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    r.render(&p, QRectF(QPointF(0, 0), QSizeF(kGoalSize)));
-    return pm;
-}
 
 // The stadium behind the goal, carried on past its right post: the same sky,
 // stand, advertising boards and grass as the goal's pictures, at their scale.
@@ -387,7 +373,7 @@ private:
         auto* goal = new QLabel(st);
         goal->setObjectName("goal");
         goal->setFixedSize(kGoalSize);
-        goal->setPixmap(goalPixmap(QString::fromStdString(mw.game().programFolder())));
+        goal->setPixmap(assetFilePixmap("action/goal.svg", kGoalSize));
 
         // Later pictures lie over earlier ones: a save or the goal covers the
         // keeper standing ready, should an outcome leave him shown.

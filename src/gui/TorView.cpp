@@ -41,20 +41,6 @@ QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; 
 QPushButton#Command1:hover { background: #34b44c; }
 )";
 
-// The goal the rings lie on, drawn from its own picture file.
-QPixmap goalPixmap(const QString& programFolder) {
-    QString path = programFolder + "/assets/action/goal.svg";
-    if (!QFile::exists(path)) return {};
-    QSvgRenderer r(path);
-    if (!r.isValid()) return {};
-    const qreal dpr = 2.0;
-    QPixmap pm(kGoalSize * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    r.render(&p, QRectF(QPointF(0, 0), QSizeF(kGoalSize)));
-    return pm;
-}
 
 // A target ring. It hands on the press and the release; whether a press
 // counts is the record's business. The ring stays enabled as a widget while
@@ -154,7 +140,7 @@ private:
         auto* goal = new QLabel(st);
         goal->setObjectName("goal");
         goal->setFixedSize(kGoalSize);
-        goal->setPixmap(goalPixmap(QString::fromStdString(mw.game().programFolder())));
+        goal->setPixmap(assetFilePixmap("action/goal.svg", kGoalSize));
 
         // The keeper stands ready until a shot is resolved; then the net
         // shows a hit, and a miss shows him saving at the ring shot at.
