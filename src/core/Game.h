@@ -64,6 +64,12 @@ class saison;
 class HZ;
 class action;
 class depot;
+class titel;
+class wm;
+class Form8;
+class frmcasino;
+class geldpunkt;
+class ferns;
 
 class Game {
 public:
@@ -101,6 +107,13 @@ public:
     ks::HZ& HZ();
     ks::action& action();
     ks::depot& depot();
+    // Defined beside their screens as they are built.
+    ks::titel& titel();
+    ks::wm& wm();
+    ks::Form8& Form8();
+    ks::frmcasino& frmcasino();
+    ks::geldpunkt& geldpunkt();
+    ks::ferns& ferns();
 
     // Creates the screen on first use (after the main window, which every
     // screen lives in) and runs its load step.

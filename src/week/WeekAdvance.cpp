@@ -19,6 +19,8 @@
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
+#include "season/Breaks.h"
+#include "week/Calendar.h"
 #include "week/Week.h"
 
 namespace ks {
@@ -78,9 +80,12 @@ void Form2::Command1_Click() {
     ta.Caption = "0";
     tb.Caption = "0";
 
-    Spielart = Competition::League;
-    if (Spieltag <= 2 * g.LeagueLastIndex) Spieltag = sat16(Spieltag + 1);
-    SetUpLeagueMatchDay(g);
+    NextFixture(g);
+    if (!specialWeek) {
+        if (Spieltag == g.LeagueLastIndex + 1) WinterBreak(g);
+        TransferInterestLine(g);
+        if (Spieltag == 2 * g.LeagueLastIndex + 1) SeasonEndBreak(g);
+    }
 }
 
 } // namespace ks
