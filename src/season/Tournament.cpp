@@ -1,0 +1,7 @@
+#include "season/Tournament.h"
+
+namespace ks {
+
+bool TournamentDraw(Game&) { return false; }
+
+} // namespace ks
