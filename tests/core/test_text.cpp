@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/LineFile.h"
+#include "core/Redraw.h"
 #include "core/Text.h"
 #include "support/Fakes.h"
 
@@ -73,4 +74,16 @@ TEST(LineFile, AnyLineEndEndsALineAndMissingFilesAreReported) {
     EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_FALSE(readLines(dir.file("missing.txt")));
     EXPECT_FALSE(writeLines(dir.file("no/such/folder/x.txt"), {"x"}));
+}
+
+TEST(Redraw, ReseedsBetweenDrawsAndKeepsTheLastDrawAtTheCap) {
+    test::ScriptedRandom rnd;
+    rnd.push({0.1, 0.2, 0.7});
+    EXPECT_EQ(RedrawUntil(rnd, [&] { return rnd.Rnd(); }, [](double v) { return v > 0.5; }), 0.7);
+    EXPECT_EQ(rnd.reseeds, 2);
+
+    rnd.reseeds = 0;
+    rnd.push({0.1, 0.2, 0.3});
+    EXPECT_EQ(RedrawUntil(rnd, [&] { return rnd.Rnd(); }, [](double) { return false; }, true, 3), 0.3);
+    EXPECT_EQ(rnd.reseeds, 3);
 }
