@@ -85,8 +85,9 @@ void HZ::prepareSecondLeg() {
         f3.chpul.Visible = true;
         // A group pairing is two matches of their own: the first one's points
         // are booked now and the second starts from 0:0. Every other tie
-        // plays on from the first match's score.
-        if (f2.Label2[1].Caption.num() <= 3) {
+        // plays on from the first match's score. A national qualifier is
+        // numbered like a group match but earns the club no group points.
+        if (f2.Spielart == Competition::European && f2.Label2[1].Caption.num() <= 3) {
             const double own = f2.tb.Caption.num(), opp = f2.ta.Caption.num();
             const int points = own > opp ? 3 : own == opp ? 1 : 0;
             champpunkt = sat16(champpunkt + points);

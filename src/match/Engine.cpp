@@ -10,6 +10,7 @@
 #include "match/Form2.h"
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
+#include "season/national.h"
 #include "shell/sound.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -308,6 +309,53 @@ void Form2::finalPhasePause() {
 
 // ---- full time, extra time, penalties -------------------------------------------
 
+namespace {
+
+// The national week is over: the next-match facts show the club again.
+void clubBack(Form2& f2) {
+    auto& f3 = f2.game.Form3();
+    f3.Label1[3].Caption = f2.altst.text();
+    f3.Label1[2].Caption = f2.game.frmMDI().Label10.Caption;
+}
+
+// Qualification points of one qualifier match with the player: 3, 1 or 0.
+void bookQualifierPoints(Form2& f2) {
+    const double own = val(f2.tb.Caption.str()), opp = val(f2.ta.Caption.str());
+    auto& points = f2.game.national().punktena;
+    bump(points, own > opp ? 3 : own == opp ? 1 : 0);
+}
+
+// A national match at full time. A match of the summer tournament is booked
+// on the tournament screen; that branch comes before these two once the
+// tournament screen exists. A friendly is one match; a qualifier week is two,
+// each scored on its own.
+void nationalFullTime(Form2& f2) {
+    auto& nat = f2.game.national();
+    if (nat.freund.Caption == "friendly match") {
+        f2.matchEnd();
+        nat.nagegner[0].Caption = "-";
+        nat.nagegner[1].Caption = "-";
+        return clubBack(f2);
+    }
+    if (f2.uefavar.num() > 0) {
+        f2.uefavar = f2.uefavar.num() - 1;
+        f2.showBetweenParts("second leg");
+        f2.nextPart(45, 0);
+        clubBack(f2);
+        bookQualifierPoints(f2);
+        f2.tb.Caption = "0";
+        f2.ta.Caption = "0";
+        return;
+    }
+    bookQualifierPoints(f2);
+    f2.matchEnd();
+    nat.nagegner[0].Caption = "-";
+    nat.nagegner[1].Caption = "-";
+    clubBack(f2);
+}
+
+} // namespace
+
 void Form2::matchEnd() {
     Label2[12].Visible = false;
     cf.Caption = "";
@@ -332,8 +380,9 @@ void Form2::fullTime() {
     SoundCue(g, 10);
     switch (Spielart) {
     case Competition::League:
-    case Competition::National: // national results are booked with the tournaments
         return matchEnd();
+    case Competition::National:
+        return nationalFullTime(*this);
     case Competition::European:
         if (uefavar.num() > 0) {
             // The second leg goes on from the first leg's score: the aggregate.

@@ -7,6 +7,9 @@ namespace ks {
 void SetUpLeagueMatchDay(Game& g) {
     auto& f2 = g.Form2();
     auto& f3 = g.Form3();
+    // After a cup, national or European week the counter stands one above the
+    // last league day; the league day set up now is the one right after it.
+    if (f3.Label1[6].Caption != "match day") f2.Spieltag = sat16(f2.Spieltag - 1);
     const int G = g.LeagueLastIndex;
     const int d = f2.Spieltag;
     auto opponent = [&](int i) {

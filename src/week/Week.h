@@ -7,6 +7,8 @@ namespace ks {
 
 // Sets up league match day Form2.Spieltag: the opponent from the fixture
 // list (skipping the own club once per half), the kind and number of the match.
+// After a week whose match was not a league match (Form3.Label1(6) other than
+// "match day") it first steps the counter back by one.
 void SetUpLeagueMatchDay(Game& g);
 
 // Brings the four popularity values back into -20..20.

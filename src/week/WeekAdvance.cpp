@@ -45,6 +45,7 @@ void Form2::Command1_Click() {
     // there was no league football.
     if (Spielart == Competition::League && Spieltag != 0) OtherStrikersAndScorers(g);
     ChanceConversionPopularity(g);
+    WeeklyCompetitionRecords(g);
     toran.Caption = "";
     chance = 0;
     if (auto* act = g.find<action>()) act->nGOALt = 0;

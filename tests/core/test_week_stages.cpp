@@ -306,6 +306,7 @@ protected:
         f3.Label1[2].Caption = "A";
         f2.a = 1;
         f2.Spieltag = 1;
+        f2.gewp = 0; // out of the cup: the week after day 1 is a league week
         f2.aufg.Caption = PlayerStatus::OnTheField;
         game.Form1().Label3[5].Caption = "50";
         game.Form1().Label3[6].Caption = "300";

@@ -112,6 +112,9 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     fs.Slider1_Set(5, 50);
     fs.Command1_Click();
     AutoPlayer player(game, clock, pick);
+    // League football only: out of the cup from the start (the calendar's own
+    // seasons below play the cup, European and national weeks).
+    game.Form2().gewp = 0;
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
     for (int week = 0; week < weeks; ++week) {
