@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "core/RealPorts.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/national.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
@@ -91,6 +95,16 @@ private:
     Random& pick_;
 };
 
+// A save followed by a load in a fresh program gives the same records.
+void expectSameAfterSaveAndLoad(Game& game) {
+    test::TempFolder saves;
+    const std::string path = saves.file("season.qvl");
+    ASSERT_TRUE(SaveGameFile(game, path));
+    Game fresh(game.ui, game.rnd, game.clock, game.snd, game.display, KS_PROGRAM_DIR);
+    ASSERT_EQ(LoadGameFile(fresh, path), std::nullopt);
+    EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
+}
+
 } // namespace
 
 class WholeSeason : public ::testing::TestWithParam<uint64_t> {
@@ -148,16 +162,172 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
 
-    // A save followed by a load in a fresh program gives the same records.
-    test::TempFolder saves;
-    const std::string path = saves.file("season.qvl");
-    ASSERT_TRUE(SaveGameFile(game, path));
-    Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    ASSERT_EQ(LoadGameFile(fresh, path), std::nullopt);
-    EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
+    expectSameAfterSaveAndLoad(game);
     auto& f4 = game.Form4();
     EXPECT_GE(f4.spito[0].Caption.num(), 0);
     EXPECT_EQ(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeSeason, ::testing::Values(1u, 2u, 3u, 20261214u));
+
+// ---- seasons of the full calendar: cup, European and national weeks ---------
+
+namespace {
+
+struct CalendarCase {
+    const char* country;
+    int club; // 0 to 2 play the Champions league, 3 to 5 the UEFA-Cup
+    uint64_t seed;
+    bool weakEurope = false; // European opponents of strength 1: the club goes far
+};
+
+std::ostream& operator<<(std::ostream& os, const CalendarCase& c) { return os << c.country << " club " << c.club; }
+
+bool listed(std::initializer_list<int> days, int s) { return std::find(days.begin(), days.end(), s) != days.end(); }
+
+} // namespace
+
+class CalendarSeason : public ::testing::TestWithParam<CalendarCase> {
+protected:
+    test::RecordingUi ui;
+    test::FakeClock clock;
+    test::RecordingSound snd;
+    test::FakeDisplay display;
+};
+
+TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
+    const CalendarCase& c = GetParam();
+    MixingRandom rnd(clock, c.seed);
+    MixingRandom pick(clock, c.seed ^ 0x5EA5);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    auto& fs = game.Formstart();
+    if (std::string(c.country) != "Germany") fs.Toolbar1_ButtonClick(c.country);
+    fs.Text1_Change("Auto Player");
+    fs.Combo1.ListIndex = c.club;
+    fs.Combo1.Text = fs.Combo1.List(c.club);
+    fs.Command1_Click();
+    AutoPlayer player(game, clock, pick);
+
+    if (c.weakEurope)
+        for (int i = 0; i < game.Form3().intst.ListCount(); ++i) game.Form3().intst.SetList(i, "1");
+    // A star of his national team, so every national date calls him up.
+    auto& f1 = game.Form1();
+    for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = "90";
+    f1.Label3[6].Caption = "540";
+    auto starPlayer = [&] {
+        game.Form4().nabo.Caption = "20";
+        game.Form2().kader = 4;
+    };
+
+    auto& f2 = game.Form2();
+    auto& f3 = game.Form3();
+    auto& nat = game.national();
+    const int L = game.LeagueLastIndex;
+    const std::string club = game.frmMDI().Label10.Caption;
+    const std::string clubStrength = f3.Label1[3].Caption;
+    const std::string nation = nat.nation.Caption;
+    const bool european = c.club <= 5;
+    std::set<std::string> cupMet, europeanMet;
+    int leagueDay = 0, cupWeeks = 0, europeanWeeks = 0, nationalWeeks = 0, weeks = 0;
+    bool savedOnce = false;
+
+    for (int week = 0; week < 4 * L; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week) + ", counter " + std::to_string(f2.Spieltag));
+        ++weeks;
+        player.train();
+        game.frmMDI().tlbMDI_ButtonClick("Spiel");
+        const int kind = f2.Spielart;
+        // The board of the week's one match.
+        const std::string opponent = f2.Label2[3].Caption;
+        if (week > 0) {
+            EXPECT_NE(opponent, club);
+            EXPECT_NE(opponent, nation);
+            EXPECT_FALSE(opponent.empty());
+            const bool national = kind == Competition::National;
+            EXPECT_EQ(f2.Label2[2].Caption, national ? nation : club);
+            EXPECT_EQ(f2.Label2[5].Caption, national ? nat.nast.Caption.str() : clubStrength);
+        }
+        if (kind == Competition::Cup) {
+            EXPECT_TRUE(cupMet.insert(opponent).second) << opponent << " met twice in the cup";
+        }
+        if (kind == Competition::European) {
+            EXPECT_TRUE(europeanMet.insert(opponent).second) << opponent << " met twice in Europe";
+        }
+        cupWeeks += kind == Competition::Cup;
+        europeanWeeks += kind == Competition::European;
+        nationalWeeks += kind == Competition::National;
+        ASSERT_TRUE(player.playMatch());
+
+        const int s = f2.Spieltag;
+        starPlayer();
+        game.Form2().Command1_Click();
+        game.collectGarbage();
+
+        // What the calendar set up for the coming week.
+        const int next = f2.Spielart;
+        EXPECT_EQ(f3.Label1[2].Caption, next == Competition::National ? nation : club);
+        EXPECT_EQ(f3.Label1[3].Caption, next == Competition::National ? nat.nast.Caption.str() : clubStrength);
+        EXPECT_NE(f3.Label1[4].Caption, club);
+        EXPECT_NE(f3.Label1[4].Caption, nation);
+        if (kind != Competition::League) {
+            EXPECT_EQ(next, Competition::League) << "a special week is followed by a league day";
+        }
+        switch (next) {
+        case Competition::League:
+            EXPECT_EQ(f2.Spieltag, leagueDay + 1);
+            leagueDay = f2.Spieltag;
+            break;
+        case Competition::Cup:
+            EXPECT_TRUE(listed({1, 5, 15, 17, 27, 29}, s)) << s;
+            EXPECT_EQ(f2.Runde, cupWeeks + 1);
+            break;
+        case Competition::European:
+            ASSERT_GE(f2.cu, 1);
+            EXPECT_EQ(s, f2.euroCupWeeks[static_cast<size_t>(f2.cu - 1)].num());
+            EXPECT_EQ(f2.Rundeue, europeanWeeks + 1);
+            break;
+        case Competition::National:
+            EXPECT_TRUE(listed({7, 21, 11, 25, 33}, s)) << s;
+            break;
+        default:
+            ADD_FAILURE() << "no such competition " << next;
+        }
+        if (next != Competition::League) {
+            EXPECT_EQ(f2.Spieltag, s + 1);
+        }
+
+        // A saved game between the set-up and the match gives the same records.
+        if (next == Competition::Cup && !savedOnce) {
+            savedOnce = true;
+            expectSameAfterSaveAndLoad(game);
+        }
+        if (next == Competition::League && f2.Spieltag == 2 * L + 1) break; // the season end
+    }
+
+    EXPECT_EQ(leagueDay, 2 * L + 1);
+    EXPECT_EQ(player.matches, weeks - 1);
+    EXPECT_GE(cupWeeks, 1);
+    EXPECT_EQ(cupWeeks, f2.Runde);
+    EXPECT_EQ(europeanWeeks, f2.Rundeue);
+    if (european) {
+        EXPECT_GE(europeanWeeks, 1);
+    } else {
+        EXPECT_EQ(europeanWeeks, 0);
+    }
+    // Two friendlies and three qualifiers; the second qualifier is decided
+    // without the player when the club's sixth European match falls on its day.
+    EXPECT_EQ(nationalWeeks, europeanWeeks >= 6 ? 4 : 5);
+    if (c.weakEurope) {
+        EXPECT_EQ(europeanWeeks, 7);
+    }
+    EXPECT_NE(nat.qual.Caption, "*");
+    int verdicts = 0;
+    for (auto& box : ui.boxes) verdicts += box.title == "Qualification";
+    EXPECT_EQ(verdicts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clubs, CalendarSeason,
+                         ::testing::Values(CalendarCase{"Germany", 0, 11u}, CalendarCase{"England", 4, 12u},
+                                           CalendarCase{"Germany", 9, 13u}, CalendarCase{"Italy", 1, 14u},
+                                           CalendarCase{"Spain", 2, 15u}, CalendarCase{"Germany", 0, 100u, true},
+                                           CalendarCase{"England", 3, 101u, true}));
