@@ -10,6 +10,11 @@
 
 #include "chance/HZ.h"
 #include "chance/action.h"
+#include "chance/erg.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "season/saison.h"
+#include "season/titel.h"
 #include "core/RealPorts.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -105,6 +110,80 @@ void expectSameAfterSaveAndLoad(Game& game) {
     EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
 }
 
+// The breaks: the season screen that the week advance opens at the winter
+// break and the season end, checked as the player finds it and passed with
+// its button. Returns which break it was, if any.
+enum class Break { None, Winter, SeasonEnd };
+
+void expectNavigation(Game& g, bool usable) {
+    auto& mdi = g.frmMDI();
+    for (int p = 1; p <= 18; ++p) EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, usable) << p;
+    for (const MenuItem* m : {&mdi.mnuNeu, &mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnutor})
+        EXPECT_EQ(m->Enabled, usable);
+}
+
+Break passBreak(Game& g, Random& pick) {
+    auto& s = g.saison();
+    if (!g.isLoaded<saison>() || !s.Visible) return Break::None;
+    const bool winter = s.Command1.Caption == SeasonButton::WinterBreak;
+    auto& f3 = g.Form3();
+    auto& f5 = g.Form5();
+    const std::string club = g.frmMDI().Label10.Caption;
+
+    // As the player finds it: over the newspaper, navigation locked, the
+    // champion, the verdict and the break pay of the new salary.
+    EXPECT_TRUE(g.erg().Visible);
+    expectNavigation(g, false);
+    EXPECT_EQ(s.ueber.Caption.str(), (winter ? "Champion of the half saison is " : "Champion is ") + f3.tabver.List(0));
+    EXPECT_NE(s.spa.Caption.str().find(g.Form4().List1[3].List(0)), std::string::npos);
+    EXPECT_EQ(s.gehalt.Caption.num(), 10 * f5.Label1[6].Caption.num());
+    EXPECT_EQ(f5.Label1[6].Caption.num(), g.Form2().salaryOf(g.Form2().gesu));
+    EXPECT_GE(g.Form2().gesu, 0);
+    EXPECT_LE(g.Form2().gesu, 10);
+    if (!winter) {
+        EXPECT_TRUE(s.tabver.Visible);
+        EXPECT_EQ(s.tabver.ListCount(), g.LeagueLastIndex + 1);
+        EXPECT_EQ(s.List1[3].ListCount(), 5);
+        if (s.wechsel.Visible) {
+            EXPECT_NE(s.we[1].Caption.str(), club) << "never an offer from the own club";
+        }
+    }
+
+    const double age = g.frmMDI().Label3.Caption.num();
+    s.Option1_Click(pick.Rnd() < 0.3 ? 0 : 1);
+    s.Command1_Click();
+    g.collectGarbage();
+    EXPECT_EQ(f5.injured[0].Caption, "healthy");
+    EXPECT_FALSE(s.Visible);
+    if (winter) {
+        expectNavigation(g, true);
+        EXPECT_TRUE(g.erg().Visible);
+        return Break::Winter;
+    }
+
+    // The season end ends on the titles screen with its six titles and the
+    // clubs that went down and came up; the league keeps its size.
+    auto& t = g.titel();
+    EXPECT_TRUE(t.Visible);
+    expectNavigation(g, false);
+    for (const Label* l : {&t.tme, &t.ttor, &t.tfu, &t.tch, &t.tue, &t.tpo}) EXPECT_FALSE(l->Caption.empty());
+    for (size_t n = 0; n < 3; ++n) {
+        EXPECT_FALSE(t.tab[n].Caption.empty());
+        EXPECT_NE(t.tauf[n].Caption.str(), t.tab[n].Caption.str());
+        EXPECT_EQ(f3.tabver.List(g.LeagueLastIndex - 2 + static_cast<int>(n)), t.tauf[n].Caption.str());
+    }
+    EXPECT_EQ(f3.List1.ListCount(), g.LeagueLastIndex + 1);
+    for (int i = 0; i <= g.LeagueLastIndex; ++i) EXPECT_EQ(f3.List3.List(g.LeagueLastIndex - i), f3.List1.List(i));
+    if (IsGameOverCaption(t.Command1.Caption)) {
+        EXPECT_FALSE(g.Form6().endb.Caption.empty());
+    } else {
+        EXPECT_EQ(g.frmMDI().Label3.Caption.num(), age + 1);
+        EXPECT_EQ(g.Form2().Spieltag, 0);
+        EXPECT_EQ(g.Form4().saison.Caption, "2");
+    }
+    return Break::SeasonEnd;
+}
+
 } // namespace
 
 class WholeSeason : public ::testing::TestWithParam<uint64_t> {
@@ -131,6 +210,9 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     game.Form2().gewp = 0;
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
+    test::TempFolder saves;
+    const std::string savedPath = saves.file("season.qvl");
+    std::vector<std::string> savedLines;
     for (int week = 0; week < weeks; ++week) {
         SCOPED_TRACE("week " + std::to_string(week));
         player.train();
@@ -138,6 +220,9 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         ASSERT_TRUE(player.playMatch());
         game.Form2().Command1_Click();
         game.collectGarbage();
+        const Break brk = passBreak(game, pick);
+        EXPECT_EQ(brk == Break::Winter, week + 1 == game.LeagueLastIndex + 1);
+        EXPECT_EQ(brk == Break::SeasonEnd, week + 1 == weeks);
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -149,23 +234,34 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         }
         EXPECT_EQ(sum, f1.Label3[6].Caption.num()) << "the total follows every skill change";
         auto& mdi = game.frmMDI();
-        for (int p = 2; p <= 18; p += 2) EXPECT_TRUE(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled);
-        EXPECT_TRUE(mdi.mnuSpeichern.Enabled);
+        // The season end leaves the navigation to the titles screen.
+        for (int p = 2; p <= 18; p += 2) EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, brk != Break::SeasonEnd);
+        EXPECT_EQ(mdi.mnuSpeichern.Enabled, brk != Break::SeasonEnd);
         EXPECT_FALSE(game.action().Visible);
         EXPECT_FALSE(game.HZ().Visible);
         EXPECT_EQ(game.Form2().tb.Caption, "0");
         if (week + 1 < weeks) {
             EXPECT_EQ(game.Form2().Spieltag, week + 1);
         }
+        if (week + 2 == weeks) {
+            ASSERT_TRUE(SaveGameFile(game, savedPath));
+            savedLines = SaveGameLines(game);
+        }
     }
     // The first week has no match; every other week plays one.
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
 
-    expectSameAfterSaveAndLoad(game);
+    // A save followed by a load in a fresh program gives the same records;
+    // saved in the last week the player can save, before the season end.
+    ASSERT_FALSE(savedLines.empty());
+    Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    ASSERT_EQ(LoadGameFile(fresh, savedPath), std::nullopt);
+    EXPECT_EQ(SaveGameLines(fresh), savedLines);
     auto& f4 = game.Form4();
     EXPECT_GE(f4.spito[0].Caption.num(), 0);
-    EXPECT_EQ(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());
+    EXPECT_GE(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());
+    EXPECT_EQ(f4.Tor[0].Caption, "0") << "the season end clears the season's goals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeSeason, ::testing::Values(1u, 2u, 3u, 20261214u));
