@@ -315,11 +315,15 @@ protected:
         f2.chance = 2;
         game.action().nGOALt = 1;
     }
+    // Draws for a week's news without events: a single week with nothing to
+    // tell, a football week without news, no money event.
+    void quietWeekNews() { rnd.push({0.0, 0.5, 0.0}); }
 };
 
 TEST_F(WeekAdvanceStages, ALeagueWeekRunsEveryStageBeforeTheBoardIsCleared) {
     for (int i = 0; i < 12; ++i) rnd.push({0.9}); // no other striker scores
     drawsForOnePointEach();
+    quietWeekNews();
     game.Form2().Command1_Click();
     EXPECT_TRUE(rnd.script.empty());
     auto& f2 = game.Form2();
@@ -342,7 +346,8 @@ TEST_F(WeekAdvanceStages, BeforeTheFirstMatchDayTheScorerListAndPointsStay) {
     f2.Spieltag = 0;
     f2.Label2[6].Caption = "-";
     game.Form4().List1[1].items = {"9"};
-    game.Form2().Command1_Click(); // no draws scripted: none may be taken
+    quietWeekNews(); // no other draws scripted: none may be taken
+    game.Form2().Command1_Click();
     EXPECT_EQ(items(game.Form4().List1[1]), std::vector<std::string>{"9"});
     EXPECT_EQ(items(game.Form3().punkte), (std::vector<std::string>{"10", "10", "4", "7"}));
     EXPECT_EQ(f2.Spieltag, 1);
