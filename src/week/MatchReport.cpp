@@ -165,9 +165,12 @@ Pieces PiecesOf(Game& g) {
     return p;
 }
 
+// A score beyond any match (a damaged saved game) is held to +-1000 rather
+// than overflowing a whole number; the bands and the tie records read the same.
 int GoalDifference(Game& g) {
     auto& f2 = g.Form2();
-    return static_cast<int>(Int(f2.tb.Caption.num()) - Int(f2.ta.Caption.num()));
+    const double d = Int(f2.tb.Caption.num()) - Int(f2.ta.Caption.num());
+    return d >= 1000 ? 1000 : d <= -1000 ? -1000 : static_cast<int>(d);
 }
 
 void Title(Game& g, const Member& m) { g.erg().Label2[0].Caption = m.title; }

@@ -176,6 +176,12 @@ TEST_F(MatchReport, BeforeTheFirstMatchDayLeagueAndCupWeeksLeaveTheOldPage) {
     EXPECT_EQ(game.erg().Label2[0].Caption, "World Football");
 }
 
+TEST_F(MatchReport, AnAbsurdScoreFromADamagedSaveIsStillReported) {
+    play(0, "1e300", "0", PlayerStatus::OnTheField, 0, 0);
+    WeeklyMatchReport(game);
+    EXPECT_EQ(game.erg().ueber.Caption, "Canter victory for  FC Home against SV Away with  1e300 : 0");
+}
+
 TEST_F(MatchReport, AClubCalledLikeAPlaceholderStaysAName) {
     play(0, "1", "0", PlayerStatus::OnTheField, 1, 1);
     game.Form2().Label2[2].Caption = "{P}";
