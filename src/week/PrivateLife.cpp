@@ -17,15 +17,6 @@ namespace {
 // Skills of Form1.Label3.
 enum : size_t { Shot = 0, Speed = 1, Cleverness = 3, FreeKicks = 4, Fitness = 5 };
 
-// A skill moves only while it is on the right side of its guard before the
-// change; the event's lines are written either way.
-void RaiseBelow(Game& g, size_t k, int by, double guard) {
-    if (Skill(g, k) < guard) MoveSkill(g, k, by);
-}
-void LowerAbove(Game& g, size_t k, int by, double guard) {
-    if (Skill(g, k) > guard) MoveSkill(g, k, -by);
-}
-
 void Lines(Game& g, const char* frau, const char* priv) {
     g.erg().frau.Caption = frau;
     g.erg().priv.Caption = priv;
@@ -61,15 +52,70 @@ void MaybeBaby(Game& g) {
     f6.totalscore();
 }
 
+// The events that only move a skill. A skill moves only while it is on the
+// right side of its guard before the change (a raise while below it, a fall
+// while above it); the event's lines are written either way.
+struct SkillEvent {
+    int r;
+    const char* frau;
+    const char* priv;
+    size_t skill;
+    int by;
+    double guard;
+    bool needsChildren; // without children nothing at all is told
+};
+
+constexpr SkillEvent MarriedSkillEvents[] = {
+    {13, "You're watching too much TV with your wife", " your cleverness decreases.", Cleverness, -5, 10, false},
+    {17, "You play football with your son.", "You got a whole new idea for executing a free kick.", FreeKicks, 5, 90, true},
+    {18, "Helping permanently with the homework", " is good for you. You become more clever.", Cleverness, 5, 90, true},
+    {19, "Your wife cooks too well,", " you get stouter and slower.", Speed, -5, 10, false},
+    {20, "You're happy with your marriage ", "and that makes you stay fit.", Fitness, 5, 95, false},
+    {21, "One of your children's got problems.", "You resolve them at the expense of your nerves and your fitness.",
+     Fitness, -5, 10, true},
+};
+
+// The single week's nights out. The bars every night are guarded by children
+// like the family events, so a single player never sees them: the game has
+// always drawn them so.
+constexpr SkillEvent SingleSkillEvents[] = {
+    {24, "You go out to get drunk, ", "this doesn't have a positive effect on your fitness.", Fitness, -5, 20, false},
+    {23, "You spend your leisure time watching football", " you develop some concepts for standard situation.",
+     FreeKicks, 5, 90, false},
+    {22, "You hit the bars every night ", "the booze impacts your intellect negatively.", Cleverness, -5, 20, true},
+    {21, "You're a genuine disco dancer ",
+     "you perform terrifically on the dancefloor, but get slower and slower in training", Speed, -5, 10, false},
+    {20, "You can't get enough of football.", "You're playing in another team just for fun, that makes you fit.",
+     Fitness, 5, 95, false},
+    {19, "You are involved in a fight,", " of course knock them down, but that doesn't make you any fitter.", Fitness,
+     -10, 20, false},
+    {18, "You watch TV every night,", " your cleverness decreases.", Cleverness, -5, 10, false},
+    {17, "You aftershafe falls down. You're saving it elegantly with your foot",
+     " and bruise youself doing that. Shooting hurts.", Shot, -5, 10, false},
+};
+
+void MoveGuarded(Game& g, size_t k, int by, double guard) {
+    const double v = Skill(g, k);
+    if (by > 0 ? v < guard : v > guard) MoveSkill(g, k, by);
+}
+
+// True when r names one of the events; it is then told (or, lacking
+// children, silently skipped).
+template <size_t N> bool SkillEventOf(Game& g, const SkillEvent (&events)[N], int r) {
+    for (const SkillEvent& e : events) {
+        if (e.r != r) continue;
+        if (e.needsChildren && Children(g) <= 0) return true;
+        Lines(g, e.frau, e.priv);
+        MoveGuarded(g, e.skill, e.by, e.guard);
+        return true;
+    }
+    return false;
+}
+
 void MarriedWeek(Game& g) {
     const int r = static_cast<int>(Int(FreshDraw(g) * 22));
-    // Events about the children need children; without them nothing is told.
-    if ((r == 17 || r == 18 || r == 21) && Children(g) <= 0) return;
+    if (SkillEventOf(g, MarriedSkillEvents, r)) return;
     switch (r) {
-    case 13:
-        Lines(g, "You're watching too much TV with your wife", " your cleverness decreases.");
-        LowerAbove(g, Cleverness, 5, 10);
-        break;
     case 14:
         Lines(g, "You've got problems in bed.", "Your wife gets more dissatisfied.");
         SoundCue(g, 26);
@@ -82,27 +128,7 @@ void MarriedWeek(Game& g) {
         SoundCue(g, 25);
         AddContent(g, 1);
         Mood(g);
-        LowerAbove(g, Fitness, 5, 6);
-        break;
-    case 17:
-        Lines(g, "You play football with your son.", "You got a whole new idea for executing a free kick.");
-        RaiseBelow(g, FreeKicks, 5, 90);
-        break;
-    case 18:
-        Lines(g, "Helping permanently with the homework", " is good for you. You become more clever.");
-        RaiseBelow(g, Cleverness, 5, 90);
-        break;
-    case 19:
-        Lines(g, "Your wife cooks too well,", " you get stouter and slower.");
-        LowerAbove(g, Speed, 5, 10);
-        break;
-    case 20:
-        Lines(g, "You're happy with your marriage ", "and that makes you stay fit.");
-        RaiseBelow(g, Fitness, 5, 95);
-        break;
-    case 21:
-        Lines(g, "One of your children's got problems.", "You resolve them at the expense of your nerves and your fitness.");
-        LowerAbove(g, Fitness, 5, 10);
+        MoveGuarded(g, Fitness, -5, 6);
         break;
     default: Lines(g, "no news", "-"); break;
     }
@@ -133,44 +159,9 @@ void SingleWeek(Game& g) {
         MarriageOffer(g);
         return;
     }
+    if (SkillEventOf(g, SingleSkillEvents, r)) return;
     auto& f4 = g.Form4();
     switch (r) {
-    case 24:
-        Lines(g, "You go out to get drunk, ", "this doesn't have a positive effect on your fitness.");
-        LowerAbove(g, Fitness, 5, 20);
-        break;
-    case 23:
-        Lines(g, "You spend your leisure time watching football", " you develop some concepts for standard situation.");
-        RaiseBelow(g, FreeKicks, 5, 90);
-        break;
-    case 22:
-        // Guarded like the family events, so a single player never sees it.
-        if (Children(g) <= 0) break;
-        Lines(g, "You hit the bars every night ", "the booze impacts your intellect negatively.");
-        LowerAbove(g, Cleverness, 5, 20);
-        break;
-    case 21:
-        Lines(g, "You're a genuine disco dancer ",
-              "you perform terrifically on the dancefloor, but get slower and slower in training");
-        LowerAbove(g, Speed, 5, 10);
-        break;
-    case 20:
-        Lines(g, "You can't get enough of football.", "You're playing in another team just for fun, that makes you fit.");
-        RaiseBelow(g, Fitness, 5, 95);
-        break;
-    case 19:
-        Lines(g, "You are involved in a fight,", " of course knock them down, but that doesn't make you any fitter.");
-        LowerAbove(g, Fitness, 10, 20);
-        break;
-    case 18:
-        Lines(g, "You watch TV every night,", " your cleverness decreases.");
-        LowerAbove(g, Cleverness, 5, 10);
-        break;
-    case 17:
-        Lines(g, "You aftershafe falls down. You're saving it elegantly with your foot",
-              " and bruise youself doing that. Shooting hurts.");
-        LowerAbove(g, Shot, 5, 10);
-        break;
     case 16:
         Lines(g, "The national coach doesn't like bachelors in the team,", " Your chances in the national team decrease!");
         f4.nabo.Caption = str(Int(f4.nabo.Caption.num()) - 1);
