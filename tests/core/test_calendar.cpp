@@ -414,7 +414,7 @@ TEST_F(CalendarCareer, ACupOpponentLoadedBeforeTheMatchIsTheOneRecordedAfterIt) 
     EXPECT_EQ(g2.Label2[3].Caption, drawn);
     g2.tb.Caption = "2";
     g2.ta.Caption = "1";
-    WeeklyCompetitionRecords(game);
+    CupTieRecord(game, 1);
     EXPECT_EQ(game.Form3().pogegner[0].Caption, drawn);
     EXPECT_EQ(g2.b, 1);
 }
