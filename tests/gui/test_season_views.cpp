@@ -10,6 +10,7 @@
 #include "season/national.h"
 #include "season/saison.h"
 #include "season/titel.h"
+#include "season/Form8.h"
 #include "shell/Navigation.h"
 #include "state/Form4.h"
 #include "GuiSupport.h"
@@ -182,4 +183,28 @@ TEST_F(SeasonViews, BreakButtonAndTitlesScreenReachTheirRecords) {
     EXPECT_EQ(text(v, "tauf_0"), "SpVgg Grafenstein");
     EXPECT_FALSE(v->findChild<QFrame*>("tournament")->isVisible());
     EXPECT_EQ(v->findChild<QPushButton*>("Command1")->text(), "Starting with season");
+}
+
+TEST_F(SeasonViews, AwardAndTitlesButtonsStartTheSeason) {
+    rnd.script.assign(64, 0.5);
+    window->act([&] {
+        shipped.frmMDI().Label2.Caption = "Jan Petersen";
+        titel& t = shipped.titel();
+        t.tfu.Caption = "Jan Petersen";
+        t.tme.Caption = "FC Brenzbach 04";
+        t.tpo.Caption = "SV Kaltenfeld";
+        shipped.erg();
+        ShowAtCorner(shipped, t);
+    });
+    view(shipped.titel())->findChild<QPushButton*>("Command1")->click();
+    QWidget* v = view(shipped.Form8());
+    check(v, "form8");
+    EXPECT_EQ(text(v, "Label1"), "Jan Petersen");
+    EXPECT_EQ(text(v, "Label5"), "footballer of the year");
+    EXPECT_EQ(text(v, "Label3"), "SV Kaltenfeld");
+    EXPECT_FALSE(v->findChild<QLabel*>("Image1")->pixmap().isNull());
+    v->findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(view(shipped.erg())->isVisible());
+    EXPECT_TRUE(shipped.frmMDI().mnuSpeichern.Enabled);
 }
