@@ -13,6 +13,7 @@
 #include "chance/erg.h"
 #include "life/Form5.h"
 #include "life/Form6.h"
+#include "season/Form8.h"
 #include "season/saison.h"
 #include "season/titel.h"
 #include "core/RealPorts.h"
@@ -20,6 +21,7 @@
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "shell/Formstart.h"
+#include "state/League.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -72,6 +74,9 @@ public:
 
     int scenes = 0;
     int matches = 0;
+    // Releases every timed shot on the optimal mark, a quarter second after
+    // the press, instead of somewhere around it.
+    bool sharpShooter = false;
 
 private:
     void playScene(action& act) {
@@ -87,7 +92,7 @@ private:
         int zone = static_cast<int>(pick_.Rnd() * 12);
         if (act.Image16[static_cast<size_t>(zone)].Enabled) {
             act.Image16_MouseDown(zone);
-            clock_.ms += 150 + static_cast<int64_t>(pick_.Rnd() * 250);
+            clock_.ms += sharpShooter ? 250 : 150 + static_cast<int64_t>(pick_.Rnd() * 250);
             act.Timer1_Timer();
             act.Image16_MouseUp(zone);
             return;
@@ -122,7 +127,38 @@ void expectNavigation(Game& g, bool usable) {
         EXPECT_EQ(m->Enabled, usable);
 }
 
-Break passBreak(Game& g, Random& pick) {
+// What the automatic player does with the season-end offers: the first one
+// is taken in the own league, the next one abroad, on the first flag of a
+// country that is not the present league's.
+struct TransferPlan {
+    bool active = false;
+    std::string acceptedClub;
+    std::string acceptedCountry;
+    int within = 0;
+    int abroad = 0;
+};
+
+void takeOffer(Game& g, TransferPlan& plan) {
+    auto& s = g.saison();
+    if (!plan.active || !s.wechsel.Visible || (plan.within > 0 && plan.abroad > 0)) return;
+    const std::string land = g.Formstart().land;
+    plan.acceptedCountry = land;
+    if (plan.within > 0) {
+        for (size_t i = 0; i < LeagueCountries().size(); ++i) {
+            if (LeagueCountries()[i].name == land) continue;
+            s.Image1_Click(static_cast<int>(i));
+            plan.acceptedCountry = LeagueCountries()[i].name;
+            break;
+        }
+    }
+    // Only a club about as strong as the own one: a career should last.
+    if (s.we[2].Caption.num() + 5 < g.Form3().Label1[3].Caption.num()) return;
+    s.wechsel_Click();
+    plan.acceptedClub = s.veralt.text();
+    EXPECT_FALSE(plan.acceptedClub.empty());
+}
+
+Break passBreak(Game& g, Random& pick, TransferPlan* plan = nullptr) {
     auto& s = g.saison();
     if (!g.isLoaded<saison>() || !s.Visible) return Break::None;
     const bool winter = s.Command1.Caption == SeasonButton::WinterBreak;
@@ -150,6 +186,8 @@ Break passBreak(Game& g, Random& pick) {
     }
 
     const double age = g.frmMDI().Label3.Caption.num();
+    const double season = g.Form4().saison.Caption.num();
+    if (!winter && plan) takeOffer(g, *plan);
     s.Option1_Click(pick.Rnd() < 0.3 ? 0 : 1);
     s.Command1_Click();
     g.collectGarbage();
@@ -179,7 +217,7 @@ Break passBreak(Game& g, Random& pick) {
     } else {
         EXPECT_EQ(g.frmMDI().Label3.Caption.num(), age + 1);
         EXPECT_EQ(g.Form2().Spieltag, 0);
-        EXPECT_EQ(g.Form4().saison.Caption, "2");
+        EXPECT_EQ(g.Form4().saison.Caption.num(), season + 1);
     }
     return Break::SeasonEnd;
 }
@@ -604,3 +642,172 @@ INSTANTIATE_TEST_SUITE_P(Clubs, CalendarSeason,
                                            CalendarCase{"Germany", 9, 13u}, CalendarCase{"Italy", 1, 14u},
                                            CalendarCase{"Spain", 2, 15u}, CalendarCase{"Germany", 0, 100u, true},
                                            CalendarCase{"England", 3, 101u, true}));
+
+// ---- a whole career: season after season ---------------------------------------
+
+namespace {
+
+// Honours on the career-score screen: the sum of the counts of the six pairs
+// that the titles screen books, and of their points.
+std::pair<double, double> honours(Game& g) {
+    auto& f6 = g.Form6();
+    double count = 0, points = 0;
+    for (const auto* pair : {&f6.konig, &f6.fuja, &f6.meis, &f6.pok, &f6.uefa, &f6.champ}) {
+        points += (*pair)[0].Caption.num();
+        count += (*pair)[1].Caption.num();
+    }
+    return {count, points};
+}
+
+void expectSkillsSound(Game& g) {
+    auto& f1 = g.Form1();
+    double sum = 0;
+    for (size_t i = 0; i <= 5; ++i) sum += f1.Label3[i].Caption.num();
+    EXPECT_EQ(sum, f1.Label3[6].Caption.num()) << "the total follows every skill change";
+}
+
+} // namespace
+
+class WholeCareer : public WholeSeason {
+protected:
+    struct Outcome {
+        int seasons = 0; // seasons completed through the titles screen
+        int within = 0, abroad = 0, awards = 0;
+        double honours = 0;
+        std::string end;  // why the career ended, if it did
+    };
+
+    // One career of up to ten seasons through the real handlers, every
+    // week's, break's and season start's invariants checked on the way.
+    Outcome playCareer(uint64_t seed) {
+        Outcome out;
+        MixingRandom rnd(clock, seed);
+        MixingRandom pick(clock, seed ^ 0x5EA5011);
+        Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+        auto& fs = game.Formstart();
+        fs.Text1_Change("Auto Player");
+        for (int k : {0, 1, 2, 3, 4}) fs.Slider1_Set(k, 30);
+        fs.Slider1_Set(5, 50);
+        // A club of the top of the table, so that a career can last.
+        fs.Combo1.ListIndex = 1;
+        fs.Combo1.Text = fs.Combo1.List(1);
+        fs.Command1_Click();
+        AutoPlayer player(game, clock, pick);
+        player.sharpShooter = true;
+        TransferPlan plan;
+        plan.active = true;
+        test::TempFolder saves;
+
+        for (int season = 1; season <= 10; ++season) {
+            SCOPED_TRACE("season " + std::to_string(season));
+            const auto honoursBefore = honours(game);
+            Break brk = Break::None;
+            for (int week = 0; week < 60 && brk != Break::SeasonEnd; ++week) {
+                SCOPED_TRACE("week " + std::to_string(week));
+                player.train();
+                game.frmMDI().tlbMDI_ButtonClick("Spiel");
+                EXPECT_TRUE(player.playMatch());
+                game.Form2().Command1_Click();
+                game.collectGarbage();
+                brk = passBreak(game, pick, &plan);
+                expectSkillsSound(game);
+                EXPECT_FALSE(game.action().Visible);
+            }
+            EXPECT_EQ(brk, Break::SeasonEnd);
+            auto& t = game.titel();
+            if (IsGameOverCaption(t.Command1.Caption)) {
+                // The titles button closes the career for good.
+                out.end = game.Form6().endb.Caption;
+                t.Command1_Click();
+                auto& mdi = game.frmMDI();
+                for (int p = 1; p <= 18; ++p)
+                    EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, p == 2 || p == 4) << p;
+                EXPECT_TRUE(mdi.mnuNeu.Enabled);
+                EXPECT_FALSE(mdi.mnuSpeichern.Enabled || mdi.mnuÖffnen.Enabled || mdi.mnutor.Enabled);
+                EXPECT_TRUE(game.erg().Visible);
+                EXPECT_GE(honours(game).first, honoursBefore.first);
+                return out;
+            }
+
+            const std::string oldClub = game.frmMDI().Label10.Caption;
+            const std::string oldLand = fs.land;
+            const std::string accepted = plan.acceptedClub;
+            const std::string country = plan.acceptedCountry;
+            bool relegatedTarget = false;
+            for (auto& l : t.tab) relegatedTarget |= !accepted.empty() && l.Caption == accepted;
+            t.Command1_Click();
+            if (game.isLoaded<Form8>() && game.Form8().Visible) {
+                ++out.awards;
+                EXPECT_FALSE(game.frmMDI().mnuSpeichern.Enabled);
+                game.Form8().Command1_Click();
+            }
+            game.collectGarbage();
+
+            // The new season: navigation back, the paper in front, the club
+            // in its league's table at its own index.
+            auto& mdi = game.frmMDI();
+            for (int p = 1; p <= 19; ++p) EXPECT_TRUE(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled) << p;
+            EXPECT_TRUE(mdi.mnuSpeichern.Enabled);
+            EXPECT_EQ(game.zOrder().back(), &game.erg());
+            EXPECT_FALSE(t.Visible);
+            EXPECT_EQ(game.Form2().Spieltag, 0);
+            EXPECT_EQ(game.Form4().saison.Caption.num(), season + 1);
+            EXPECT_TRUE(game.saison().veralt.text().empty());
+            EXPECT_TRUE(game.saison().offerCountry.empty());
+            const std::string club = mdi.Label10.Caption;
+            auto& f3 = game.Form3();
+            EXPECT_EQ(f3.List1.List(fs.nr), club);
+            EXPECT_NE(std::find(f3.tabver.items.begin(), f3.tabver.items.end(), club), f3.tabver.items.end());
+            EXPECT_EQ(f3.List1.ListCount(), game.LeagueLastIndex + 1);
+            EXPECT_EQ(findLeagueCountry(fs.land)->lastIndex, game.LeagueLastIndex);
+            EXPECT_EQ(f3.Label1[3].Caption.str(), f3.List2.List(fs.nr));
+            EXPECT_GE(honours(game).first, honoursBefore.first);
+            EXPECT_GE(honours(game).second, honoursBefore.second);
+            if (!accepted.empty()) {
+                plan.acceptedClub.clear();
+                if (relegatedTarget) {
+                    EXPECT_EQ(club, oldClub);
+                } else {
+                    EXPECT_EQ(club, accepted);
+                    EXPECT_EQ(fs.land, country);
+                    ++(country == oldLand ? out.within : out.abroad);
+                    plan.within = out.within;
+                    plan.abroad = out.abroad;
+                    EXPECT_NE(game.Form6().staver.Caption.str().find(club), std::string::npos);
+                    if (country != oldLand) {
+                        // The scorer list is the new league's, with the player in it.
+                        auto& names = game.Form4().List1[3].items;
+                        EXPECT_NE(std::find(names.begin(), names.end(), mdi.Label2.Caption.str()), names.end());
+                    }
+                }
+            }
+
+            // A save and a load at the season start give back the same saved file.
+            const std::string path = saves.file("season" + std::to_string(season) + ".qvl");
+            EXPECT_TRUE(SaveGameFile(game, path));
+            Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+            EXPECT_EQ(LoadGameFile(fresh, path), std::nullopt);
+            EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
+            out.seasons = season;
+        }
+        out.honours = honours(game).first;
+        return out;
+    }
+};
+
+// Careers end early now and then (relegation, the board, a move to a weak
+// club); the automatic player starts anew until one lasts ten seasons with a
+// move inside the league and one abroad. Every career on the way is checked.
+TEST_F(WholeCareer, TenSeasonsThroughTitlesAwardsAndTransfers) {
+    bool done = false;
+    int endings = 0;
+    for (uint64_t seed = 1; seed <= 24 && !done; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Outcome o = playCareer(seed);
+        if (HasFailure()) return;
+        if (!o.end.empty()) ++endings;
+        done = o.seasons == 10 && o.within > 0 && o.abroad > 0;
+    }
+    EXPECT_TRUE(done) << "no career lasted ten seasons with both kinds of move (" << endings << " ended early)";
+}
+
