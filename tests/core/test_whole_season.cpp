@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/LineFile.h"
+
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "core/RealPorts.h"
+#include "life/Form6.h"
+#include "life/Form7.h"
+#include "life/ferns.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "shell/Formstart.h"
@@ -91,6 +98,98 @@ private:
     Random& pick_;
 };
 
+// Off the pitch: an interview now and then, "Highscore update" whenever it is
+// offered, and the TV show with its studio game once the invitation comes.
+class MediaPlayer {
+public:
+    MediaPlayer(Game& g, test::FakeClock& clock, Random& pick) : g_(g), clock_(clock), pick_(pick) {
+        // The table of this run goes to a folder of its own, not the program's.
+        g_.Form6().highscorePath = table_.file("score.high");
+    }
+
+    void playWeek() {
+        // The show never outlasts the visit that opened it.
+        if (g_.isLoaded<ferns>()) {
+            EXPECT_FALSE(g_.ferns().Visible);
+        }
+        auto& mdi = g_.frmMDI();
+        mdi.tlbMDI_ButtonClick("highscore");
+        auto& f6 = g_.Form6();
+        if (f6.Command1.Enabled) {
+            const double before = f6.rowScore(0);
+            f6.Command1_Click();
+            ++updates;
+            EXPECT_EQ(f6.ascore, std::floor(f6.score.Caption.num()));
+            if (!f6.Command1.Enabled) {
+                EXPECT_GE(f6.rowScore(0), before);
+                auto lines = readLines(f6.highscorePath);
+                ASSERT_TRUE(lines.has_value());
+                EXPECT_EQ(lines->size(), 20u);
+            }
+        }
+        for (int k = 0; k + 1 < 10; ++k) EXPECT_GE(f6.rowScore(k), f6.rowScore(k + 1)) << "the best stand first";
+
+        mdi.tlbMDI_ButtonClick("presse");
+        auto& f7 = g_.Form7();
+        if (pick_.Rnd() < 0.3) {
+            const int i = 1 + static_cast<int>(pick_.Rnd() * 4);
+            if (f7.Command1[static_cast<size_t>(i)].Enabled) {
+                f7.Command1_Click(i);
+                ++interviews;
+                EXPECT_EQ(f7.Label1.Caption.str().substr(0, 1), " ");
+                EXPECT_FALSE(f7.Command1[static_cast<size_t>(i)].Enabled);
+            }
+        }
+        if (f7.Command1[5].Enabled) {
+            f7.Command1_Click(5);
+            if (g_.isLoaded<ferns>() && g_.ferns().Visible) playShow();
+        }
+    }
+
+    int updates = 0;
+    int interviews = 0;
+    int shows = 0;
+
+private:
+    void playShow() {
+        ++shows;
+        auto& s = g_.ferns();
+        auto& mdi = g_.frmMDI();
+        for (int answer = 0; answer < 3; ++answer) {
+            EXPECT_FALSE(mdi.tlbMDI.Buttons[2].Enabled);
+            EXPECT_FALSE(mdi.mnuSpeichern.Enabled);
+            EXPECT_TRUE(s.Command1[0].Enabled && s.Command1[1].Enabled);
+            s.Command1_Click(pick_.Rnd() < 0.5 ? 0 : 1);
+        }
+        EXPECT_TRUE(s.Frame1.Visible);
+        for (int shot = 0; shot < 6; ++shot) {
+            const int ring = shot < 3 ? 1 : 0;
+            ASSERT_TRUE(s.Image1[static_cast<size_t>(ring)].Enabled);
+            EXPECT_FALSE(s.Image1[static_cast<size_t>(1 - ring)].Enabled);
+            s.Image1_MouseDown(ring);
+            clock_.ms += 150 + static_cast<int64_t>(pick_.Rnd() * 250);
+            s.Timer1_Timer();
+            s.Image1_MouseUp(ring);
+        }
+        const double hits = s.treffer.Caption.num();
+        EXPECT_GE(hits, 0);
+        EXPECT_LE(hits, 6);
+        ASSERT_TRUE(s.Command1[2].Enabled);
+        s.Command1_Click(2);
+        EXPECT_FALSE(s.Visible);
+        EXPECT_EQ(s.interviewround, 0);
+        EXPECT_EQ(s.Versuche.Caption, "0");
+        EXPECT_TRUE(g_.Form7().Visible);
+        EXPECT_FALSE(g_.Form7().Command1[5].Enabled);
+        for (size_t p = 1; p <= 19; ++p) EXPECT_TRUE(mdi.tlbMDI.Buttons[p].Enabled) << p;
+    }
+
+    Game& g_;
+    test::FakeClock& clock_;
+    Random& pick_;
+    test::TempFolder table_;
+};
+
 } // namespace
 
 class WholeSeason : public ::testing::TestWithParam<uint64_t> {
@@ -112,6 +211,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     fs.Slider1_Set(5, 50);
     fs.Command1_Click();
     AutoPlayer player(game, clock, pick);
+    MediaPlayer media(game, clock, pick);
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
     for (int week = 0; week < weeks; ++week) {
@@ -121,6 +221,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         ASSERT_TRUE(player.playMatch());
         game.Form2().Command1_Click();
         game.collectGarbage();
+        media.playWeek();
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -144,6 +245,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     // The first week has no match; every other week plays one.
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
+    EXPECT_GT(media.interviews, 0);
 
     // A save followed by a load in a fresh program gives the same records.
     test::TempFolder saves;
