@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <set>
+#include <cmath>
+
+#include "core/LineFile.h"
 
 #include "chance/HZ.h"
 #include "chance/action.h"
@@ -18,6 +21,8 @@
 #include "season/titel.h"
 #include "core/RealPorts.h"
 #include "season/national.h"
+#include "life/Form7.h"
+#include "life/ferns.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "shell/Formstart.h"
@@ -247,6 +252,8 @@ public:
         goals_ = g_.action().nGOALt;
         chances_ = f2.chance;
         bank_ = g_.Form5().Label1[7].Caption.num();
+        // "Highscore update" pressed since the last advance starts the rise anew.
+        risen_ = g_.Form6().Command1.Enabled;
         married_ = f2.Label1.Caption == "married to";
     }
 
@@ -392,6 +399,98 @@ private:
     bool risen_ = false;
 };
 
+// Off the pitch: an interview now and then, "Highscore update" whenever it is
+// offered, and the TV show with its studio game once the invitation comes.
+class MediaPlayer {
+public:
+    MediaPlayer(Game& g, test::FakeClock& clock, Random& pick) : g_(g), clock_(clock), pick_(pick) {
+        // The table of this run goes to a folder of its own, not the program's.
+        g_.Form6().highscorePath = table_.file("score.high");
+    }
+
+    void playWeek() {
+        // The show never outlasts the visit that opened it.
+        if (g_.isLoaded<ferns>()) {
+            EXPECT_FALSE(g_.ferns().Visible);
+        }
+        auto& mdi = g_.frmMDI();
+        mdi.tlbMDI_ButtonClick("highscore");
+        auto& f6 = g_.Form6();
+        if (f6.Command1.Enabled) {
+            const double before = f6.rowScore(0);
+            f6.Command1_Click();
+            ++updates;
+            EXPECT_EQ(f6.ascore, std::floor(f6.score.Caption.num()));
+            if (!f6.Command1.Enabled) {
+                EXPECT_GE(f6.rowScore(0), before);
+                auto lines = readLines(f6.highscorePath);
+                ASSERT_TRUE(lines.has_value());
+                EXPECT_EQ(lines->size(), 20u);
+            }
+        }
+        for (int k = 0; k + 1 < 10; ++k) EXPECT_GE(f6.rowScore(k), f6.rowScore(k + 1)) << "the best stand first";
+
+        mdi.tlbMDI_ButtonClick("presse");
+        auto& f7 = g_.Form7();
+        if (pick_.Rnd() < 0.3) {
+            const int i = 1 + static_cast<int>(pick_.Rnd() * 4);
+            if (f7.Command1[static_cast<size_t>(i)].Enabled) {
+                f7.Command1_Click(i);
+                ++interviews;
+                EXPECT_EQ(f7.Label1.Caption.str().substr(0, 1), " ");
+                EXPECT_FALSE(f7.Command1[static_cast<size_t>(i)].Enabled);
+            }
+        }
+        if (f7.Command1[5].Enabled) {
+            f7.Command1_Click(5);
+            if (g_.isLoaded<ferns>() && g_.ferns().Visible) playShow();
+        }
+    }
+
+    int updates = 0;
+    int interviews = 0;
+    int shows = 0;
+
+private:
+    void playShow() {
+        ++shows;
+        auto& s = g_.ferns();
+        auto& mdi = g_.frmMDI();
+        for (int answer = 0; answer < 3; ++answer) {
+            EXPECT_FALSE(mdi.tlbMDI.Buttons[2].Enabled);
+            EXPECT_FALSE(mdi.mnuSpeichern.Enabled);
+            EXPECT_TRUE(s.Command1[0].Enabled && s.Command1[1].Enabled);
+            s.Command1_Click(pick_.Rnd() < 0.5 ? 0 : 1);
+        }
+        EXPECT_TRUE(s.Frame1.Visible);
+        for (int shot = 0; shot < 6; ++shot) {
+            const int ring = shot < 3 ? 1 : 0;
+            ASSERT_TRUE(s.Image1[static_cast<size_t>(ring)].Enabled);
+            EXPECT_FALSE(s.Image1[static_cast<size_t>(1 - ring)].Enabled);
+            s.Image1_MouseDown(ring);
+            clock_.ms += 150 + static_cast<int64_t>(pick_.Rnd() * 250);
+            s.Timer1_Timer();
+            s.Image1_MouseUp(ring);
+        }
+        const double hits = s.treffer.Caption.num();
+        EXPECT_GE(hits, 0);
+        EXPECT_LE(hits, 6);
+        ASSERT_TRUE(s.Command1[2].Enabled);
+        s.Command1_Click(2);
+        EXPECT_FALSE(s.Visible);
+        EXPECT_EQ(s.interviewround, 0);
+        EXPECT_EQ(s.Versuche.Caption, "0");
+        EXPECT_TRUE(g_.Form7().Visible);
+        EXPECT_FALSE(g_.Form7().Command1[5].Enabled);
+        for (size_t p = 1; p <= 19; ++p) EXPECT_TRUE(mdi.tlbMDI.Buttons[p].Enabled) << p;
+    }
+
+    Game& g_;
+    test::FakeClock& clock_;
+    Random& pick_;
+    test::TempFolder table_;
+};
+
 } // namespace
 
 class WholeSeason : public ::testing::TestWithParam<uint64_t> {
@@ -417,6 +516,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     // seasons below play the cup, European and national weeks).
     game.Form2().gewp = 0;
     WeeksPaper paper(game);
+    MediaPlayer media(game, clock, pick);
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
     test::TempFolder saves;
@@ -435,6 +535,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         const Break brk = passBreak(game, pick);
         EXPECT_EQ(brk == Break::Winter, week + 1 == game.LeagueLastIndex + 1);
         EXPECT_EQ(brk == Break::SeasonEnd, week + 1 == weeks);
+        media.playWeek();
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -465,7 +566,8 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
     EXPECT_EQ(paper.reports, weeks - 1); // every match has its report
     EXPECT_GT(paper.weddings, 0);             // the seeds do reach a wedding
-    EXPECT_TRUE(game.Form6().Command1.Enabled) << "the season's score rose 50";
+    EXPECT_TRUE(game.Form6().Command1.Enabled || media.updates > 0) << "the season's score rose 50";
+    EXPECT_GT(media.interviews, 0);
 
     // A save followed by a load in a fresh program gives the same records;
     // saved in the last week the player can save, before the season end.
