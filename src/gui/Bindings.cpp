@@ -168,9 +168,12 @@ void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::fun
         if (armed && !armed()) return;
         mw_.act(tick);
     });
-    refreshers_.push_back([t, get] {
+    // The QTimer runs only while a tick has work to do, so a game waiting for
+    // the player sleeps; every handled event ends in a refresh, which starts
+    // it again as soon as a handler arms the record.
+    refreshers_.push_back([t, get, armed] {
         const Timer* rec = get();
-        bool on = rec && rec->Enabled;
+        bool on = rec && rec->Enabled && (!armed || armed());
         if (rec && t->interval() != rec->Interval) t->setInterval(rec->Interval);
         if (on && !t->isActive()) t->start();
         if (!on && t->isActive()) t->stop();
