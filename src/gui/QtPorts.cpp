@@ -26,29 +26,37 @@ QString qtFilter(const std::string& filter) {
 }
 } // namespace
 
-MsgAnswer QtUi::msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
-    if (beforeBlock_) beforeBlock_();
-    QMessageBox box(parent_ ? parent_() : nullptr);
-    box.setWindowTitle(q(title));
-    box.setText(q(text));
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const std::string& text, const std::string& title,
+                                            MsgButtons buttons, MsgIcon icon) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(q(title));
+    box->setText(q(text));
     switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::None: break;
     }
     switch (buttons) {
-    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::OK: box->setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OKCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    // Long help texts wrap instead of making the box as wide as the screen.
-    box.setStyleSheet("QLabel{min-width: 420px; max-width: 560px;}");
-    int r = box.exec();
+    // The game says much through these boxes, so the text wraps and the box
+    // grows as tall as it needs; QMessageBox does both on its own as long as
+    // no style fixes the width of its labels, which would also push the icon
+    // away from the text.
+    return box;
+}
+
+MsgAnswer QtUi::msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
+    if (beforeBlock_) beforeBlock_();
+    auto box = makeMessageBox(parent_ ? parent_() : nullptr, text, title, buttons, icon);
+    int r = box->exec();
     switch (r) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;

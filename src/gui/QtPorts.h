@@ -7,10 +7,15 @@
 
 #include "core/Ports.h"
 
+class QMessageBox;
 class QSoundEffect;
 class QWidget;
 
 namespace ks::gui {
+
+// The message box that QtUi::msgBox shows, built but not yet shown.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const std::string& text, const std::string& title,
+                                            MsgButtons buttons, MsgIcon icon);
 
 class QtUi : public Ui {
 public:
