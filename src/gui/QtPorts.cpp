@@ -73,20 +73,53 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
     return s.toStdString();
 }
 
+void GameFileDialog::accept() {
+    // The game's dialogs let a name of a file that does not exist yet through
+    // only once the player has agreed to create it.
+    const QStringList chosen = selectedFiles();
+    if (!chosen.isEmpty() && !QFileInfo(chosen.first()).exists() && confirmCreate &&
+        !confirmCreate(chosen.first()))
+        return; // the dialog stays open for another name
+    QFileDialog::accept();
+}
+
+std::unique_ptr<GameFileDialog> makeFileDialog(QWidget* parent, const std::string& title, const std::string& folder,
+                                               const std::string& proposedName, const std::string& filter,
+                                               bool save) {
+    auto dlg = std::make_unique<GameFileDialog>(parent, q(title), q(folder), qtFilter(filter));
+    // Qt's own dialog, so the create question above runs on every desktop.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::AnyFile);
+    // Without a name of its own, the name field starts with the extension
+    // of the game's files (".qvl"), as the load dialog does.
+    QString pattern = q(filter).section('|', 1, 1).trimmed();
+    dlg->selectFile(!proposedName.empty() || !pattern.startsWith("*.") ? q(proposedName) : pattern.mid(1));
+    dlg->confirmCreate = [d = dlg.get()](const QString& path) {
+        return QMessageBox::question(d, d->windowTitle(),
+                                     QFileInfo(path).fileName() + "\nThis file does not exist.\nDo you want to create it?",
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    return dlg;
+}
+
+namespace {
+std::optional<std::string> runFileDialog(GameFileDialog& dlg) {
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first().toStdString();
+}
+} // namespace
+
 std::optional<std::string> QtUi::openFile(const std::string& title, const std::string& folder, const std::string& filter) {
     if (beforeBlock_) beforeBlock_();
-    QString f = QFileDialog::getOpenFileName(parent_ ? parent_() : nullptr, q(title), q(folder), qtFilter(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    return runFileDialog(*makeFileDialog(parent_ ? parent_() : nullptr, title, folder, "", filter, false));
 }
 
 std::optional<std::string> QtUi::saveFile(const std::string& title, const std::string& folder,
                                           const std::string& proposedName, const std::string& filter) {
     if (beforeBlock_) beforeBlock_();
-    QString start = q(folder) + "/" + q(proposedName);
-    QString f = QFileDialog::getSaveFileName(parent_ ? parent_() : nullptr, q(title), start, qtFilter(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    // Qt's question before replacing an existing file stays: it guards the player's earlier save.
+    return runFileDialog(*makeFileDialog(parent_ ? parent_() : nullptr, title, folder, proposedName, filter, true));
 }
 
 void QtUi::endProgram() {
