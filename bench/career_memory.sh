@@ -12,4 +12,5 @@ drive_stop
 drive_start career "$WEEKS" || exit 1
 sleep 2
 echo "after $WEEKS weeks:      $(drive_memory)"
+grep '^played' "$DRIVE_OUT"
 drive_stop

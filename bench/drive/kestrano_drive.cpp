@@ -70,6 +70,8 @@ public:
     // One move of the career; the next is queued once this one has run.
     void step() {
         if (weeksLeft_ == 0) {
+            std::printf("played: %d shots in chance scenes, league match day %d, strength %s\n", shots_,
+                        g_.Form2().Spieltag, g_.frmMDI().Label4.Caption.c_str());
             return announceReady();
         }
         move();
@@ -113,6 +115,7 @@ private:
         if (zone && zone->isEnabled() && zone->isVisible()) {
             QTest::mousePress(zone, Qt::LeftButton);
             holding_ = zone;
+            ++shots_;
             return;
         }
         if (clickable(v, "Command1")) click(v, "Command1");
@@ -132,6 +135,7 @@ private:
     gui::MainWindow& mw_;
     int weeksLeft_;
     QWidget* holding_ = nullptr;
+    int shots_ = 0;
     std::mt19937 rng_{20261214};
 };
 
