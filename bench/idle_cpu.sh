@@ -1,7 +1,8 @@
 #!/bin/bash
 # How much of one core the game uses while it waits for the player, measured
-# over 10 s from /proc/PID/stat at each place named (default: all of them).
-#   bench/idle_cpu.sh [launcher] [training] [matchday] [message]
+# over 10 s from /proc/PID/stat at each place named (default: the first four).
+#   bench/idle_cpu.sh [launcher] [training] [matchday] [message] [career]
+# ("career" waits on the newspaper after 50 weeks of play)
 # A game waiting for the player should stay well under 0.5 %.
 set -u
 . "$(dirname "$0")/drive/run.sh"

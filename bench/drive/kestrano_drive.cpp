@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -47,6 +48,7 @@ void announceReady() {
 class Driver {
 public:
     Driver(Game& g, gui::MainWindow& mw, int weeks) : g_(g), mw_(mw), weeksLeft_(weeks) {}
+    std::function<void()> done; // once the weeks are played
 
     void newCareer() {
         click(view(g_.start()), "Command3"); // play at the present resolution
@@ -72,7 +74,7 @@ public:
         if (weeksLeft_ == 0) {
             std::printf("played: %d shots in chance scenes, league match day %d, strength %s\n", shots_,
                         g_.Form2().Spieltag, g_.frmMDI().Label4.Caption.c_str());
-            return announceReady();
+            return done();
         }
         move();
         QTimer::singleShot(holding_ ? 150 + pick(250) : 0, [this] { step(); });
@@ -160,34 +162,36 @@ int main(int argc, char** argv) {
     mw.act([&] { game.show(game.start()); });
     mw.show();
 
-    Driver d(game, mw, weeks);
-    auto ready = announceReady;
-    QTimer::singleShot(500, [&] {
-        if (where == "launcher") return ready();
-        d.newCareer();
-        if (where == "training") return ready();
-        if (where == "matchday") {
+    // Every box of a played week is answered as it opens.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+            if (b) b->click();
+        } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
+            input->accept();
+        }
+    });
+    Driver d(game, mw, where == "matchday" ? 1 : weeks);
+    d.done = [&] {
+        closer.stop();
+        if (where == "matchday") { // the first week has no match; the second one waits for "Go!"
             d.train();
             d.toMatchDay();
-            return ready();
         }
+        announceReady();
+    };
+    QTimer::singleShot(500, [&] {
+        if (where == "launcher") return announceReady();
+        d.newCareer();
+        if (where == "training") return announceReady();
         if (where == "message") {
-            QTimer::singleShot(500, ready);
+            QTimer::singleShot(500, announceReady);
             return mw.act([&] { game.frmMDI().mnuhi_Click(); }); // stays open
         }
-        // A career: no pause after a chance, every box answered as it opens.
-        mw.act([&] { game.frmMDI().mn0_Click(); });
-        auto* closer = new QTimer(&app);
-        QObject::connect(closer, &QTimer::timeout, [] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
-                if (b) b->click();
-            } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
-                input->accept();
-            }
-        });
-        closer->start(20);
+        mw.act([&] { game.frmMDI().mn0_Click(); }); // no pause after a chance
+        closer.start(20);
         d.step();
     });
     return app.exec();
