@@ -95,11 +95,11 @@ TEST_F(Depot, TheShareValueIsThePiecesTimesTheNewPrices) {
     UpdateSharePrices(game);
     EXPECT_EQ(f5.vakt.Caption, str(10 * 14 + 3 * 70 + 130));
 
-    // Beyond 32 bits the value stays at the largest one instead of wrapping.
+    // Beyond 32 bits the value is still exact.
     d.stuck[3].Caption = "100000000";
     rnd.push({0.5, 0.5, 0.5, 0.5});
     UpdateSharePrices(game);
-    EXPECT_EQ(f5.vakt.Caption, "2147483647");
+    EXPECT_EQ(f5.vakt.Caption, str(int64_t{10 * 14 + 3 * 70} + int64_t{100000000} * 130));
 }
 
 TEST_F(Depot, ManyWeeksKeepThePricesWithinTheirMarks) {
