@@ -218,8 +218,8 @@ public:
         buy->setVerticalSpacing(6);
         for (size_t i = 1; i <= 10; ++i) {
             int k = static_cast<int>(i) - 1;
-            buy->addWidget(moneyButton(idx("Command1", i), s.Command1[i], [p = &s, i] { p->Command1_Click(static_cast<int>(i)); }, "buy"),
-                           k % 5, k / 5);
+            auto click = [p = &s, k] { p->Command1_Click(k + 1); };
+            buy->addWidget(moneyButton(idx("Command1", i), s.Command1[i], click, "buy"), k % 5, k / 5);
         }
         shop->addLayout(buy);
         shop->addStretch(1);

@@ -83,6 +83,7 @@ TEST_F(MoneyViews, APurchaseAndACasinoSpinMoveTheBankAsShown) {
     EXPECT_EQ(text(f5, "Label1_7"), "90500");
     EXPECT_EQ(text(f5, "Label1_9"), "100500");
     EXPECT_FALSE(child(f5, "Command1_0")->isEnabled()) << "until the next match day";
+    shot("form5_money");
 }
 
 TEST_F(MoneyViews, ATradeInTheDepotShowsOnThePrivateScreenAfterBack) {
@@ -99,6 +100,7 @@ TEST_F(MoneyViews, ATradeInTheDepotShowsOnThePrivateScreenAfterBack) {
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Please enter an amount.");
     EXPECT_EQ(child<QLineEdit>(d, "Text1_1")->text(), "0");
+    shot("depot");
     click(d, "Command3");
     EXPECT_FALSE(view(d)->isVisible());
     EXPECT_EQ(text(f5, "Label1_7"), "96000");
