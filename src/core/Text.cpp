@@ -43,6 +43,26 @@ double val(std::string_view s) {
     return v;
 }
 
+std::optional<double> typedNumber(std::string_view s) {
+    std::string t = trim(s);
+    auto digit = [&](size_t k) { return k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])); };
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t first = i;
+    while (digit(i)) ++i;
+    if (i == first) return std::nullopt;
+    if (i < t.size() && t[i] == '.') {
+        size_t point = ++i;
+        while (digit(i)) ++i;
+        if (i == point) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = 0;
+    auto res = std::from_chars(t.data() + first, t.data() + t.size(), v);
+    if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return t[0] == '-' ? -v : v;
+}
+
 double roundHalfEven(double x) { return std::nearbyint(x); }
 
 int16_t CInt(double x) {
@@ -65,6 +85,21 @@ double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 
 int16_t sat16(double x) { return CInt(x); }
+
+int64_t sat64(double x) {
+    double r = roundHalfEven(x);
+    if (std::isnan(r)) return 0;
+    // 2^63 is exact in a double; anything at or beyond it does not fit.
+    if (r >= 9223372036854775808.0) return INT64_MAX;
+    if (r < -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(r);
+}
+
+int64_t add64(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
 
 std::string str(double x) {
     if (std::isnan(x) || x == 0) return "0";

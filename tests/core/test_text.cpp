@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "core/LineFile.h"
 #include "core/Redraw.h"
@@ -18,6 +20,24 @@ TEST(Text, ValReadsTheNumericPrefixIgnoringBlanks) {
         {"3.5.1", 3.5}, {"1,5", 1}, {"  -12.25  ", -12.25},
     };
     for (auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
+}
+
+TEST(Text, TypedNumbersAreReadStrictly) {
+    struct Case { std::string in; std::optional<double> out; } cases[] = {
+        {"100", 100}, {"  -5 ", -5}, {"+3", 3}, {"2.7", 2.7}, {"0.5", 0.5}, {"\t42\t", 42}, {"-0", 0},
+        {"", {}}, {"   ", {}}, {"abc", {}}, {"12abc", {}}, {"nan", {}}, {"inf", {}}, {"-inf", {}},
+        {"0x10", {}}, {"1e3", {}}, {".5", {}}, {"5.", {}}, {"1 000", {}}, {"1,5", {}}, {"--1", {}},
+        {"+", {}}, {std::string(400, '9'), {}},
+    };
+    for (auto& c : cases) EXPECT_EQ(typedNumber(c.in), c.out) << '"' << c.in << '"';
+    EXPECT_EQ(sat64(12000000000.0), 12000000000);
+    EXPECT_EQ(sat64(2.5), 2);
+    EXPECT_EQ(sat64(1e30), INT64_MAX);
+    EXPECT_EQ(sat64(-1e30), INT64_MIN);
+    EXPECT_EQ(sat64(std::nan("")), 0);
+    EXPECT_EQ(add64(INT64_MAX - 1, 5), INT64_MAX);
+    EXPECT_EQ(add64(INT64_MIN + 1, -5), INT64_MIN);
+    EXPECT_EQ(add64(12000000000, -2), 11999999998);
 }
 
 TEST(Text, WholeNumberConversionsRoundHalfToEvenAndSaturate) {

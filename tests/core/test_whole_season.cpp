@@ -23,6 +23,9 @@
 #include "season/national.h"
 #include "life/Form7.h"
 #include "life/ferns.h"
+#include "life/depot.h"
+#include "life/frmcasino.h"
+#include "life/geldpunkt.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "shell/Formstart.h"
@@ -491,6 +494,82 @@ private:
     test::TempFolder table_;
 };
 
+// Spends money through the private screen's buttons each week: a purchase
+// when one is affordable, a casino spin, a share trade and some public
+// relations or advice. Fortune = bank + property + shares after every step.
+struct MoneySpender {
+    int purchases = 0, spins = 0, trades = 0, spends = 0;
+
+    void week(Game& g, Random& pick) {
+        // Only as the player could: through the toolbar's "Private" button.
+        if (!g.frmMDI().tlbMDI.Buttons[6].Enabled) return;
+        auto& f5 = g.Form5();
+        g.frmMDI().tlbMDI_ButtonClick("Privat");
+        checkFortune(g, "on the private screen");
+
+        // The cheapest item not yet owned, refused while the money is short.
+        for (int i : {1, 2, 10, 9, 3, 4, 5, 6, 7, 8})
+            if (f5.Command1[static_cast<size_t>(i)].Enabled) {
+                f5.Command1_Click(i);
+                purchases += !f5.Command1[static_cast<size_t>(i)].Enabled;
+                checkFortune(g, "after a purchase");
+                break;
+            }
+
+        double bank = Int(f5.Label1[7].Caption.num());
+        if (f5.Command1[0].Enabled && bank >= 1) {
+            f5.Command1_Click(0);
+            auto& c = g.frmcasino();
+            c.Text1.Text = str(1 + Int(pick.Rnd() * bank / 20));
+            c.Command1_Click(pick.Rnd() < 0.5 ? 0 : 1);
+            spins += !f5.Command1[0].Enabled;
+            c.end_Click();
+            EXPECT_TRUE(f5.Visible);
+            checkFortune(g, "after a spin");
+        }
+
+        f5.Command2_Click();
+        auto& d = g.depot();
+        EXPECT_TRUE(d.Visible);
+        size_t k = static_cast<size_t>(pick.Rnd() * 4);
+        std::string pieces = d.stuck[k].Caption;
+        if (pick.Rnd() < 0.6) {
+            double price = d.tkurs[k].Caption.num();
+            d.Text1[k].Text = str(Int(pick.Rnd() * d.lq.Caption.num() / (20 * price)));
+            d.Command1_Click(static_cast<int>(k));
+        } else {
+            d.Text1[k].Text = str(Int(pick.Rnd() * (d.stuck[k].Caption.num() + 1)));
+            d.Command2_Click(static_cast<int>(k));
+        }
+        trades += d.stuck[k].Caption.str() != pieces;
+        EXPECT_GE(d.stuck[k].Caption.num(), 0);
+        d.Command3_Click();
+        checkFortune(g, "after a trade");
+
+        // Public relations once the car is bought: the player saves for it first.
+        if (f5.Command3.Enabled && !f5.Command1[1].Enabled && pick.Rnd() < 0.5) {
+            f5.Command3_Click();
+            auto& s = g.geldpunkt();
+            std::string balance = s.lq.Caption;
+            s.Command2_Click(static_cast<int>(pick.Rnd() * 5));
+            s.Command3_Click(static_cast<int>(pick.Rnd() * 5));
+            spends += s.lq.Caption.str() != balance;
+            s.Command1_Click();
+            EXPECT_FALSE(s.Visible);
+            checkFortune(g, "after public relations");
+        }
+        EXPECT_FALSE(f5.workingCopyOpen());
+    }
+
+    static void checkFortune(Game& g, const char* when) {
+        auto& f5 = g.Form5();
+        EXPECT_EQ(f5.Label1[9].Caption.num(),
+                  Int(f5.Label1[7].Caption.num()) + Int(f5.Label1[8].Caption.num()) + Int(f5.vakt.Caption.num()))
+            << when;
+        EXPECT_EQ(f5.Label1[7].Caption.num(), Int(f5.Label1[7].Caption.num())) << "whole euros " << when;
+    }
+};
+
 } // namespace
 
 class WholeSeason : public ::testing::TestWithParam<uint64_t> {
@@ -517,6 +596,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     game.Form2().gewp = 0;
     WeeksPaper paper(game);
     MediaPlayer media(game, clock, pick);
+    MoneySpender spender;
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
     test::TempFolder saves;
@@ -536,6 +616,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         EXPECT_EQ(brk == Break::Winter, week + 1 == game.LeagueLastIndex + 1);
         EXPECT_EQ(brk == Break::SeasonEnd, week + 1 == weeks);
         media.playWeek();
+        spender.week(game, pick);
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -568,6 +649,10 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     EXPECT_GT(paper.weddings, 0);             // the seeds do reach a wedding
     EXPECT_TRUE(game.Form6().Command1.Enabled || media.updates > 0) << "the season's score rose 50";
     EXPECT_GT(media.interviews, 0);
+    EXPECT_GT(spender.purchases, 0);
+    EXPECT_GT(spender.spins, 0);
+    EXPECT_GT(spender.trades, 0);
+    EXPECT_GT(spender.spends, 0);
 
     // A save followed by a load in a fresh program gives the same records;
     // saved in the last week the player can save, before the season end.
