@@ -44,18 +44,24 @@ public:
                 matches += step > 0;
                 return true;
             }
-            if (act.Visible) {
-                playScene(act);
-            } else if (hz.Visible) {
-                hz.Command1_Click();
-            } else if (f2.cok.Visible) {
+            // Whatever is on the board can be pressed, also a button that a
+            // screen in front only partly covers, in any order.
+            enum Press { Scene, Pause, Chance, Continue };
+            std::vector<Press> offered;
+            if (act.Visible) offered.push_back(Scene);
+            if (hz.Visible) offered.push_back(Pause);
+            if (f2.cok.Visible) offered.push_back(Chance);
+            if (f2.weiter.Visible) offered.push_back(Continue);
+            if (offered.empty()) return false; // nothing to press: a dead end
+            switch (offered[static_cast<size_t>(pick_.Rnd() * static_cast<double>(offered.size()))]) {
+            case Scene: playScene(act); break;
+            case Pause: hz.Command1_Click(); break;
+            case Chance:
                 f2.cok_Click();
                 clock_.ms += 1000;
                 f2.Timer1_Timer();
-            } else if (f2.weiter.Visible) {
-                f2.weiter_Click();
-            } else {
-                return false; // nothing to press: a dead end
+                break;
+            case Continue: f2.weiter_Click(); break;
             }
         }
         return false;
