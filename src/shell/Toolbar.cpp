@@ -88,7 +88,7 @@ void toolbarHighscore(Game& g) {
     // The sum is kept in 32 bits, as the parts are.
     sum = std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX);
     f6.score.Caption = str(static_cast<double>(sum));
-    f6.Label1[20].Caption = RankTitle(Int(f6.score.Caption.num()));
+    f6.Label1[20].Caption = RankTitle(Int(f6.score.Caption.num()), RankWording::Toolbar);
     ScreenSwitch(g, f6, -1);
 }
 

@@ -144,7 +144,8 @@ TEST_F(ToolbarKeys, PrivateSumsTheFortuneAndClampsContentment) {
 
 TEST_F(ToolbarKeys, HighscoreSumsTheFifteenPartsAndPicksTheTitle) {
     struct Case { int wife, league, champion; const char* title; } cases[] = {
-        {49, 0, 0, "dishwasher"}, {50, 0, 0, "funny player"}, {500, 300, 198, "Superstar"},
+        {49, 0, 0, "dishwasher"}, {50, 0, 0, "funny player"}, {100, 0, 0, "wood foot"},
+        {100, 49, 0, "wood foot"}, {100, 50, 0, "Iron foot"}, {500, 300, 198, "Superstar"},
         {500, 300, 199, "Superstar"}, {500, 300, 200, "One of the greatest of all times"},
     };
     auto& f6 = game.Form6();
