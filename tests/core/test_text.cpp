@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,33 @@ TEST(LineFile, RoundTripsWindows1252WithCrLf) {
     std::ifstream f(dir.file("a.txt"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, "M\xFCller\r\n\x80 5\r\n\r\nend\r\n");
+}
+
+TEST(LineFile, EveryByteButTheLineEndsComesBackAsItWas) {
+    test::TempFolder dir;
+    std::string bytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n') bytes.push_back(static_cast<char>(b));
+    dir.write("in.txt", bytes + "\r\n");
+    auto lines = readLines(dir.file("in.txt"));
+    ASSERT_TRUE(lines);
+    ASSERT_TRUE(writeLines(dir.file("out.txt"), *lines));
+    std::ifstream f(dir.file("out.txt"), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), bytes + "\r\n");
+}
+
+TEST(LineFile, WriteFailuresNameTheirCause) {
+    struct Case { int err; const char* text; } cases[] = {
+        {ENOSPC, "the disk is full"},
+        {EACCES, "the folder is write-protected or you may not write there"},
+        {EROFS, "the drive is read-only"},
+        {ENOENT, "the folder does not exist"},
+    };
+    for (auto& c : cases) EXPECT_EQ(fileErrorText(c.err), c.text);
+    test::TempFolder dir;
+    std::string why;
+    EXPECT_FALSE(writeLines(dir.file("no/such/folder/x.txt"), {"x"}, &why));
+    EXPECT_EQ(why, "the folder does not exist");
 }
 
 TEST(LineFile, AnyLineEndEndsALineAndMissingFilesAreReported) {
