@@ -26,6 +26,11 @@ double Fix(double x);
 // Saturating 16-bit arithmetic for the screens' whole-number variables.
 int16_t sat16(double x);
 
+// A caption's number where code needs an `int`: the whole part (rounded
+// down), held within the 32-bit range first, since a number from a file can
+// be anything; not a number gives 0.
+int32_t clampedInt(double x);
+
 // Decimal text of a number for captions: "17", "-3", "0.5"; up to 15
 // significant digits, no leading or trailing blanks.
 std::string str(double x);

@@ -198,7 +198,7 @@ void Form2::divePenalty() {
 void Form2::attack(int homeBonus) {
     Game& g = game;
     g.rnd.Randomize();
-    int own = static_cast<int>(Int(val(Label2[5].Caption.str())));
+    const int own = clampedInt(val(Label2[5].Caption.str()));
     // Strong league clubs are held back a little, so the table stays open.
     int damping = 0;
     if (Spielart == Competition::League && own >= 55) damping = static_cast<int>(Int((own - 55) / 2.0)) + 1;

@@ -17,6 +17,9 @@ TEST(Text, ValReadsTheNumericPrefixIgnoringBlanks) {
         {" 17 ", 17}, {"-700 ", -700}, {"", 0}, {"   ", 0}, {"abc", 0}, {"12abc", 12},
         {"1 2", 12}, {"0.5", 0.5}, {".5", 0.5}, {"-", 0}, {"+3", 3}, {"1e3", 1000}, {"2E", 2},
         {"3.5.1", 3.5}, {"1,5", 1}, {"  -12.25  ", -12.25},
+        // Beyond a double: too small is 0, too large the largest double.
+        {"1e-400", 0}, {"-1e-400", 0}, {"0.0000000001e-320", 0}, {"1e400", 1.7976931348623157e308},
+        {"-123e350", -1.7976931348623157e308},
     };
     for (auto& c : cases) EXPECT_DOUBLE_EQ(val(c.in), c.out) << '"' << c.in << '"';
 }
@@ -35,6 +38,10 @@ TEST(Text, WholeNumberConversionsRoundHalfToEvenAndSaturate) {
     EXPECT_EQ(CLng(2.5), 2);
     EXPECT_EQ(CLng(3.5), 4);
     EXPECT_EQ(CLng(1e12), 2147483647);
+    // Where code needs an int: the whole part, held within 32 bits first.
+    for (auto [in, out] : {std::pair{5e9, 2147483647}, std::pair{-5e9, -2147483647 - 1}, std::pair{-1.5, -2},
+                           std::pair{std::nan(""), 0}, std::pair{99.9, 99}})
+        EXPECT_EQ(clampedInt(in), out) << in;
 }
 
 TEST(Text, NumbersPrintForCaptionsAndSavedGames) {
