@@ -297,7 +297,8 @@ TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
     // flags from "True"/"False" or a number.
     struct Case { int dif; int picture; const char* skill; const char* skillAfter; const char* flag; bool enabled; } cases[] = {
         {0, 1, "47.9", "47", "True", true}, {1, 4, "-2.5", "-3", "False", false},
-        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true}};
+        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true},
+        {0, 1, "5e15", "1000000000000", "True", true}, {0, 1, "-1e400", "-1000000000000", "True", true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.dif);
         Lines l = full;
