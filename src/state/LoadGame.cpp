@@ -84,7 +84,8 @@ struct LineReader {
     template <class F> void text(F get) { get() = bounded(next()); }
     template <class F> void item(F get, int i) { get().SetList(i, bounded(next())); }
     template <class F> void var(F get) { get() = Variant(bounded(next())); }
-    template <class F> void whole(F get) { get() = str(Int(bounded(val(next())))); }
+    // Skills and money are whole numbers that code takes as `int`.
+    template <class F> void whole(F get) { get() = str(static_cast<double>(clampedInt(val(next())))); }
     template <class F> void dbl(F get) { get() = bounded(val(next())); }
     template <class F> void num(F get) { get() = CInt(val(next())); }
     template <class F> void flag(F get) { get() = flagOf(next()); }

@@ -298,7 +298,7 @@ TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
     struct Case { int dif; int picture; const char* skill; const char* skillAfter; const char* flag; bool enabled; } cases[] = {
         {0, 1, "47.9", "47", "True", true}, {1, 4, "-2.5", "-3", "False", false},
         {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true},
-        {0, 1, "5e15", "1000000000000", "True", true}, {0, 1, "-1e400", "-1000000000000", "True", true}};
+        {0, 1, "5e15", "2147483647", "True", true}, {0, 1, "-1e400", "-2147483648", "True", true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.dif);
         Lines l = full;

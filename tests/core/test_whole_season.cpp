@@ -224,7 +224,7 @@ TEST_F(WholeSeason, FuzzedSavedGamesAreRefusedOrPlayAWeek) {
     test::TempFolder saves;
     std::mt19937_64 gen(20261214);
     int played = 0;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<std::string> lines = good;
         mutate(lines, gen, 1);
@@ -237,7 +237,7 @@ TEST_F(WholeSeason, FuzzedSavedGamesAreRefusedOrPlayAWeek) {
         playWeek(fuzzed, fuzzedPlayer);
         ++played;
     }
-    EXPECT_GT(played, 20); // most mutations get past the loader and reach play
+    EXPECT_GT(played, 60); // most mutations get past the loader and reach play
 }
 
 TEST_F(WholeSeason, FuzzedLeagueFilesStillPlayAMatch) {
