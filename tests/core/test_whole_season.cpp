@@ -193,13 +193,12 @@ const char* const kWildValues[] = {"99999999999", "-99999999999", "1e300",  "-1e
                                    "4294967296",  "1e19",         "-1e19",  "nan",    "",       "-",
                                    "0.5",         "-0.5",         "1e9",    "-7",     "150",    "x"};
 
-// Replaces a few lines by wild values, keeping the line count (so that more
-// of the files get past the layout check and reach play).
-void mutate(std::vector<std::string>& lines, std::mt19937_64& gen, size_t from = 0) {
-    std::uniform_int_distribution<size_t> wild(0, std::size(kWildValues) - 1);
-    std::uniform_int_distribution<size_t> at(from, lines.size() - 1);
-    const int count = 1 + static_cast<int>(gen() % 8);
-    for (int k = 0; k < count; ++k) lines[at(gen)] = kWildValues[wild(gen)];
+// Gives line `at` a wild value, and a few other lines too, keeping the line
+// count so that most files get past the layout check and reach play.
+void mutate(std::vector<std::string>& lines, std::mt19937_64& gen, size_t at) {
+    lines[at] = kWildValues[gen() % std::size(kWildValues)];
+    for (int k = static_cast<int>(gen() % 3); k > 0; --k)
+        lines[1 + gen() % (lines.size() - 1)] = kWildValues[gen() % std::size(kWildValues)];
 }
 
 void playWeek(Game& game, AutoPlayer& player) {
@@ -224,10 +223,12 @@ TEST_F(WholeSeason, FuzzedSavedGamesAreRefusedOrPlayAWeek) {
     test::TempFolder saves;
     std::mt19937_64 gen(20261214);
     int played = 0;
-    for (int round = 0; round < 200; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    // Every third line of the file in turn, the marker at the top excepted;
+    // the seed decides which third.
+    for (size_t at = 1 + gen() % 3; at < good.size(); at += 3) {
+        SCOPED_TRACE("line " + std::to_string(at + 1));
         std::vector<std::string> lines = good;
-        mutate(lines, gen, 1);
+        mutate(lines, gen, at);
         const std::string path = saves.file("fuzzed.qvl");
         ASSERT_TRUE(writeLines(path, lines));
         Game fuzzed(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
@@ -237,7 +238,7 @@ TEST_F(WholeSeason, FuzzedSavedGamesAreRefusedOrPlayAWeek) {
         playWeek(fuzzed, fuzzedPlayer);
         ++played;
     }
-    EXPECT_GT(played, 60); // most mutations get past the loader and reach play
+    EXPECT_GT(played, static_cast<int>(good.size()) / 6); // most files get past the loader and reach play
 }
 
 TEST_F(WholeSeason, FuzzedLeagueFilesStillPlayAMatch) {
@@ -253,10 +254,7 @@ TEST_F(WholeSeason, FuzzedLeagueFilesStillPlayAMatch) {
         auto clubs = readLines(folder.file("fussball.verein"));
         ASSERT_TRUE(clubs);
         // Only strengths, the odd lines, can be numbers out of range.
-        for (int k = 0; k < 6; ++k) {
-            size_t at = 2 * (gen() % (clubs->size() / 2)) + 1;
-            (*clubs)[at] = kWildValues[gen() % std::size(kWildValues)];
-        }
+        for (int k = 0; k < 6; ++k) (*clubs)[2 * (gen() % (clubs->size() / 2)) + 1] = kWildValues[gen() % std::size(kWildValues)];
         ASSERT_TRUE(writeLines(folder.file("fussball.verein"), *clubs));
         MixingRandom rnd(clock, static_cast<uint64_t>(round));
         MixingRandom pick(clock, static_cast<uint64_t>(round) + 99);
