@@ -38,6 +38,11 @@ int64_t sat64(double x);
 // a + b, saturating at the 64-bit range instead of overflowing.
 int64_t add64(int64_t a, int64_t b);
 
+// A caption's number where code needs an `int`: the whole part (rounded
+// down), held within the 32-bit range first, since a number from a file can
+// be anything; not a number gives 0.
+int32_t clampedInt(double x);
+
 // Decimal text of a number for captions: "17", "-3", "0.5"; up to 15
 // significant digits, no leading or trailing blanks.
 std::string str(double x);

@@ -19,6 +19,12 @@
 #include "season/Form8.h"
 #include "season/saison.h"
 #include "season/titel.h"
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <random>
+
 #include "core/RealPorts.h"
 #include "season/national.h"
 #include "life/Form7.h"
@@ -63,18 +69,24 @@ public:
                 matches += step > 0;
                 return true;
             }
-            if (act.Visible) {
-                playScene(act);
-            } else if (hz.Visible) {
-                hz.Command1_Click();
-            } else if (f2.cok.Visible) {
+            // Whatever is on the board can be pressed, also a button that a
+            // screen in front only partly covers, in any order.
+            enum Press { Scene, Pause, Chance, Continue };
+            std::vector<Press> offered;
+            if (act.Visible) offered.push_back(Scene);
+            if (hz.Visible) offered.push_back(Pause);
+            if (f2.cok.Visible) offered.push_back(Chance);
+            if (f2.weiter.Visible) offered.push_back(Continue);
+            if (offered.empty()) return false; // nothing to press: a dead end
+            switch (offered[static_cast<size_t>(pick_.Rnd() * static_cast<double>(offered.size()))]) {
+            case Scene: playScene(act); break;
+            case Pause: hz.Command1_Click(); break;
+            case Chance:
                 f2.cok_Click();
                 clock_.ms += 1000;
                 f2.Timer1_Timer();
-            } else if (f2.weiter.Visible) {
-                f2.weiter_Click();
-            } else {
-                return false; // nothing to press: a dead end
+                break;
+            case Continue: f2.weiter_Click(); break;
             }
         }
         return false;
@@ -90,11 +102,15 @@ private:
     void playScene(action& act) {
         ++scenes;
         std::array<Button, 2>* pairs[] = {&act.los, &act.konter, &act.torw, &act.fall, &act.fallfl, &act.losab, &act.losfo};
-        void (action::*clicks[])(int) = {&action::los_Click,    &action::konter_Click, &action::torw_Click, &action::fall_Click,
-                                         &action::fallfl_Click, &action::losab_Click,  &action::losfo_Click};
+        // Lambdas, not member pointers: GCC's bounds sanitizer misreads an
+        // array of member-function pointers.
+        const std::function<void(int)> clicks[] = {
+            [&](int i) { act.los_Click(i); },    [&](int i) { act.konter_Click(i); }, [&](int i) { act.torw_Click(i); },
+            [&](int i) { act.fall_Click(i); },   [&](int i) { act.fallfl_Click(i); }, [&](int i) { act.losab_Click(i); },
+            [&](int i) { act.losfo_Click(i); }};
         for (size_t p = 0; p < 7; ++p)
             if ((*pairs[p])[0].Visible || (*pairs[p])[1].Visible) {
-                (act.*clicks[p])(pick_.Rnd() < 0.5 ? 0 : 1);
+                clicks[p](pick_.Rnd() < 0.5 ? 0 : 1);
                 return;
             }
         int zone = static_cast<int>(pick_.Rnd() * 12);
@@ -570,6 +586,16 @@ struct MoneySpender {
     }
 };
 
+// A new career of the automatic player.
+void startCareer(Game& game) {
+    auto& fs = game.Formstart();
+    fs.Text1_Change("Auto Player");
+    fs.Slider1_Set(1, 40);
+    fs.Slider1_Set(2, 40);
+    fs.Slider1_Set(5, 50);
+    fs.Command1_Click();
+}
+
 } // namespace
 
 class WholeSeason : public ::testing::TestWithParam<uint64_t> {
@@ -584,12 +610,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     MixingRandom rnd(clock, GetParam());
     MixingRandom pick(clock, GetParam() ^ 0xABCDEF);
     Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    fs.Text1_Change("Auto Player");
-    fs.Slider1_Set(1, 40);
-    fs.Slider1_Set(2, 40);
-    fs.Slider1_Set(5, 50);
-    fs.Command1_Click();
+    startCareer(game);
     AutoPlayer player(game, clock, pick);
     // League football only: out of the cup from the start (the calendar's own
     // seasons below play the cup, European and national weeks).
@@ -998,3 +1019,88 @@ TEST_F(WholeCareer, TenSeasonsThroughTitlesAwardsAndTransfers) {
     EXPECT_TRUE(done) << "no career lasted ten seasons with both kinds of move (" << endings << " ended early)";
 }
 
+// ---- damaged files ---------------------------------------------------------
+// Seeded mutations of a real saved game and of a league file, with numbers no
+// honest file holds. A file the loader refuses changes nothing; one it takes
+// must play on. Built with the sanitizers, these runs show any undefined
+// behaviour that a hand-edited number can reach.
+
+namespace {
+
+const char* const kWildValues[] = {"99999999999", "-99999999999", "1e300",  "-1e300", "1e-400", "1e400",
+                                   "2147483648",  "-2147483649",  "32767",  "-32768", "32768",  "-32769",
+                                   "4294967296",  "1e19",         "-1e19",  "nan",    "",       "-",
+                                   "0.5",         "-0.5",         "1e9",    "-7",     "150",    "x"};
+
+// Gives line `at` a wild value, and a few other lines too, keeping the line
+// count so that most files get past the layout check and reach play.
+void mutate(std::vector<std::string>& lines, std::mt19937_64& gen, size_t at) {
+    lines[at] = kWildValues[gen() % std::size(kWildValues)];
+    for (int k = static_cast<int>(gen() % 3); k > 0; --k)
+        lines[1 + gen() % (lines.size() - 1)] = kWildValues[gen() % std::size(kWildValues)];
+}
+
+void playWeek(Game& game, AutoPlayer& player) {
+    player.train();
+    game.frmMDI().tlbMDI_ButtonClick("Spiel");
+    player.playMatch();
+    game.Form2().Command1_Click();
+    game.collectGarbage();
+}
+
+} // namespace
+
+TEST_F(WholeSeason, FuzzedSavedGamesAreRefusedOrPlayAWeek) {
+    MixingRandom rnd(clock, 7);
+    MixingRandom pick(clock, 8);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    startCareer(game);
+    AutoPlayer player(game, clock, pick);
+    for (int week = 0; week < 3; ++week) playWeek(game, player);
+    const std::vector<std::string> good = SaveGameLines(game);
+
+    test::TempFolder saves;
+    std::mt19937_64 gen(20261214);
+    int played = 0;
+    // Every third line of the file in turn, the marker at the top excepted;
+    // the seed decides which third.
+    for (size_t at = 1 + gen() % 3; at < good.size(); at += 3) {
+        SCOPED_TRACE("line " + std::to_string(at + 1));
+        std::vector<std::string> lines = good;
+        mutate(lines, gen, at);
+        const std::string path = saves.file("fuzzed.qvl");
+        ASSERT_TRUE(writeLines(path, lines));
+        Game fuzzed(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+        startCareer(fuzzed);
+        if (LoadGameFile(fuzzed, path)) continue; // refused: nothing to play
+        AutoPlayer fuzzedPlayer(fuzzed, clock, pick);
+        playWeek(fuzzed, fuzzedPlayer);
+        ++played;
+    }
+    EXPECT_GT(played, static_cast<int>(good.size()) / 6); // most files get past the loader and reach play
+}
+
+TEST_F(WholeSeason, FuzzedLeagueFilesStillPlayAMatch) {
+    std::mt19937_64 gen(1214);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        test::TempFolder folder;
+        for (const auto& e : std::filesystem::directory_iterator(KS_PROGRAM_DIR)) {
+            std::string n = e.path().filename().string();
+            if (n.rfind("fussball.", 0) == 0 || n.rfind("torj.", 0) == 0)
+                std::filesystem::copy_file(e.path(), std::filesystem::path(folder.path()) / n);
+        }
+        auto clubs = readLines(folder.file("fussball.verein"));
+        ASSERT_TRUE(clubs);
+        // Only strengths, the odd lines, can be numbers out of range.
+        for (int k = 0; k < 6; ++k) (*clubs)[2 * (gen() % (clubs->size() / 2)) + 1] = kWildValues[gen() % std::size(kWildValues)];
+        ASSERT_TRUE(writeLines(folder.file("fussball.verein"), *clubs));
+        MixingRandom rnd(clock, static_cast<uint64_t>(round));
+        MixingRandom pick(clock, static_cast<uint64_t>(round) + 99);
+        Game game(ui, rnd, clock, snd, display, folder.path());
+        startCareer(game);
+        AutoPlayer player(game, clock, pick);
+        for (int week = 0; week < 2; ++week) playWeek(game, player);
+        EXPECT_GE(player.matches, 1);
+    }
+}
