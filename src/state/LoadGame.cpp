@@ -211,7 +211,10 @@ void apply(Game& g, const Lines& lines, const Plan& plan) {
         f3.List4.AddItem(f3.List2.List(G - i));
     }
     const std::string strength = f3.List2.List(g.Formstart().nr);
-    f3.Label1[3].Caption = strength;
+    // Saved in a national week, the next-match facts hold the national team
+    // until its match; the club's strength comes back from Form2.altst after
+    // it. Taking the club's strength here would play that match with it.
+    if (g.Form2().Spielart != Competition::National) f3.Label1[3].Caption = strength;
     g.saison().starke = Variant(strength);
 
     g.hide(g.Formstart());

@@ -14,6 +14,7 @@
 #include "life/depot.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/national.h"
 #include "season/saison.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
@@ -121,6 +122,28 @@ TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
 
         EXPECT_EQ(save(folder.file("again.qvl")), a);
     }
+}
+
+// Before a national match the next-match facts hold the national team; the
+// loaded game plays that match with the national team's strength too, and
+// the club's strength stays set aside for after it.
+TEST_F(SaveGame, ANationalWeekLoadsWithTheNationalTeamOnTheBoard) {
+    startCareer();
+    Form3& f3 = game.Form3();
+    const std::string club = f3.List2.List(game.Formstart().nr);
+    game.Form2().Spielart = Competition::National;
+    game.Form2().altst = Variant(club);
+    game.national().nast.Caption = "71";
+    f3.Label1[2].Caption = game.national().nation.Caption;
+    f3.Label1[3].Caption = "71";
+    const Lines a = save(folder.file("national.qvl"));
+
+    newProgram();
+    load(folder.file("national.qvl"));
+    EXPECT_EQ(game.Form3().Label1[3].Caption, "71");
+    EXPECT_EQ(game.Form2().altst.text(), club);
+    EXPECT_EQ(game.saison().starke.text(), club);
+    EXPECT_EQ(save(folder.file("again.qvl")), a);
 }
 
 TEST_F(SaveGame, DialogsOfferThePlayersNameInTheProgramFolder) {

@@ -208,7 +208,8 @@ Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan) {
 
 // ---- the newspaper ---------------------------------------------------------------
 
-WeeksPaper::WeeksPaper(Game& g, Checks& c) : g_(g), c_(c) {
+WeeksPaper::WeeksPaper(Game& g, Checks& c, bool newCareer) : g_(g), c_(c) {
+    if (!newCareer) return;
     // As after an entry in the table at the start: the update comes back
     // once the score has risen 50 (goals, a wedding, money).
     auto& f6 = g_.Form6();

@@ -67,7 +67,9 @@ Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan = nullptr);
 // before each press of "starting next week", checked after it.
 class WeeksPaper {
 public:
-    WeeksPaper(Game& g, Checks& c);
+    // A paper taken up in a running career (a loaded game) leaves the
+    // high-score update as the career left it.
+    WeeksPaper(Game& g, Checks& c, bool newCareer = true);
 
     void before();
     void check();

@@ -1,0 +1,391 @@
+#include "support/autoplay/Career.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "chance/HZ.h"
+#include "chance/action.h"
+#include "chance/erg.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "life/Tor.h"
+#include "life/depot.h"
+#include "life/ferns.h"
+#include "life/frmcasino.h"
+#include "life/geldpunkt.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "season/Form8.h"
+#include "season/saison.h"
+#include "season/titel.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "shell/start.h"
+#include "state/Form3.h"
+#include "state/Form4.h"
+#include "state/League.h"
+#include "state/SaveGame.h"
+
+namespace ks::autoplay {
+
+namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Honours on the career-score screen: the sum of the counts of the six pairs
+// that the titles screen books, and of their points.
+std::pair<double, double> honours(Game& g) {
+    auto& f6 = g.Form6();
+    double count = 0, points = 0;
+    for (const auto* pair : {&f6.konig, &f6.fuja, &f6.meis, &f6.pok, &f6.uefa, &f6.champ}) {
+        points += (*pair)[0].Caption.num();
+        count += (*pair)[1].Caption.num();
+    }
+    return {count, points};
+}
+
+bool listed(const ListBox& list, const std::string& item) {
+    return std::find(list.items.begin(), list.items.end(), item) != list.items.end();
+}
+
+} // namespace
+
+MsgAnswer PlayerUi::msgBox(const std::string&, const std::string& title, MsgButtons buttons, MsgIcon) {
+    if (counts) ++(*counts)[title];
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::OK;
+}
+
+bool SameAfterSaveAndLoad(Game& game, const std::string& folder, std::string& why) {
+    const std::string first = folder + "/week.qvl", again = folder + "/again.qvl";
+    if (!SaveGameFile(game, first, &why)) return false;
+    // Ports of its own: loading must not draw on the running career's sources.
+    PlayerUi ui;
+    test::FakeClock clock;
+    MixingRandom rnd(clock, 1);
+    NoSound snd;
+    test::FakeDisplay display;
+    Game fresh(ui, rnd, clock, snd, display, game.programFolder());
+    if (auto problem = LoadGameFile(fresh, first)) {
+        why = "the saved game does not load: " + *problem;
+        return false;
+    }
+    if (!SaveGameFile(fresh, again, &why)) return false;
+    const std::string a = fileBytes(first), b = fileBytes(again);
+    if (a == b) return true;
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    const auto line = std::count(a.begin(), a.begin() + at, '\n') + 1;
+    auto lineAt = [at](const std::string& s) {
+        const size_t from = s.rfind('\n', static_cast<size_t>(at) - (at > 0)) + 1;
+        return s.substr(from, s.find('\r', from) - from);
+    };
+    why = "the saved game and its load saved again differ from line " + std::to_string(line) + ": \"" + lineAt(a) +
+          "\", then \"" + lineAt(b) + "\"";
+    return false;
+}
+
+Career::Career(const CareerSetup& setup, Checks& checks)
+    : setup_(setup), c_(checks), clock_(std::make_shared<test::FakeClock>()), rnd_(*clock_, setup.seed),
+      pick_(*clock_, setup.seed ^ 0x5EA5011) {
+    ui_.counts = &record_.boxes;
+    game_ = std::make_unique<Game>(ui_, rnd_, *clock_, snd_, display_, setup_.programFolder);
+    startGame();
+    player_ = std::make_unique<AutoPlayer>(*game_, *clock_, pick_);
+    player_->sharpShooter = setup_.sharpShooter;
+    paper_ = std::make_unique<WeeksPaper>(*game_, c_);
+    media_ = std::make_unique<MediaPlayer>(*game_, *clock_, pick_, c_);
+    plan_.active = setup_.transfers;
+}
+
+Career::Career(Career& original, const std::string& savedPath)
+    : setup_(original.setup_), c_(original.c_), clock_(original.clock_), rnd_(original.rnd_), pick_(original.pick_),
+      plan_(original.plan_), season_(original.season_), copy_(true) {
+    ui_.counts = &record_.boxes;
+    game_ = std::make_unique<Game>(ui_, rnd_, *clock_, snd_, display_, setup_.programFolder);
+    if (auto problem = LoadGameFile(*game_, savedPath)) c_.fail("a saved career does not load: " + *problem);
+    player_ = std::make_unique<AutoPlayer>(*game_, *clock_, pick_);
+    player_->sharpShooter = setup_.sharpShooter;
+    paper_ = std::make_unique<WeeksPaper>(*game_, c_, false);
+    media_ = std::make_unique<MediaPlayer>(*game_, *clock_, pick_, c_);
+    // The high-score table lives beside the program, not in the saved game.
+    std::error_code ec;
+    std::filesystem::copy_file(original.game().Form6().highscorePath, game_->Form6().highscorePath, ec);
+}
+
+Career::~Career() = default;
+
+void Career::startGame() {
+    Game& g = *game_;
+    // As the program starts: the launcher, its button that keeps the display
+    // mode, then the new-game screen.
+    g.show(g.start());
+    g.start().Command3_Click();
+    g.collectGarbage();
+    auto& fs = g.Formstart();
+    if (setup_.country != fs.land) fs.Toolbar1_ButtonClick(setup_.country);
+    c_.eq(fs.land, setup_.country, "the league of the new career");
+    fs.Text1_Change("Auto Player");
+    fs.Combo2.Text = setup_.age;
+    fs.Combo2_Change();
+    for (auto [slider, value] : setup_.sliders) fs.Slider1_Set(slider, value);
+    fs.Combo1.ListIndex = setup_.club;
+    fs.Combo1.Text = fs.Combo1.List(setup_.club);
+    fs.Command1_Click();
+    g.collectGarbage();
+    c_.that(!fs.Visible, "\"start game\" closes the new-game screen");
+    c_.eq(g.frmMDI().Label10.Caption, g.Form3().List1.List(setup_.club), "the club chosen");
+}
+
+const CareerRecord& Career::play() {
+    while (playWeek()) {
+    }
+    return record_;
+}
+
+bool Career::playWeek() {
+    if (over_) return false;
+    Game& g = *game_;
+    if (setup_.checkWeeks)
+        c_.where = "seed " + std::to_string(setup_.seed) + " " + setup_.country + (copy_ ? " (loaded copy)" : "") +
+                   ", season " + std::to_string(season_) + ", week " + std::to_string(record_.weeks);
+    if (setup_.sideScreens) sideScreens();
+
+    auto& f2 = g.Form2();
+    player_->train();
+    g.frmMDI().tlbMDI_ButtonClick("Spiel");
+    const int kind = f2.Spielart;
+    if (kind >= 0 && kind <= 3) ++record_.weeksOf[static_cast<size_t>(kind)];
+    // The first week of a season is the one week without a match.
+    const bool noMatch = kind == Competition::League && f2.Spieltag == 0;
+    const int before = player_->matches;
+    c_.that(player_->playMatch(), "the week's match comes to its end");
+    c_.eq(player_->matches - before, noMatch ? 0 : 1, "one match in the week");
+    if (setup_.checkWeeks) paper_->before();
+    f2.Command1_Click();
+    g.collectGarbage();
+    if (setup_.checkWeeks) paper_->check();
+    paper_->acceptOffer();
+    ++record_.weeks;
+
+    const Break brk = passBreak(g, pick_, c_, setup_.transfers ? &plan_ : nullptr);
+    record_.winterBreaks += brk == Break::Winter;
+    if (brk == Break::SeasonEnd && !seasonEnd()) over_ = true;
+    if (setup_.checkWeeks) checkWeek();
+
+    record_.matches = player_->matches;
+    record_.scenes = player_->scenes;
+    record_.weddings = paper_->weddings;
+    record_.updates = media_->updates;
+    record_.interviews = media_->interviews;
+    record_.shows = media_->shows;
+    record_.purchases = spender_.purchases;
+    record_.spins = spender_.spins;
+    record_.trades = spender_.trades;
+    record_.spends = spender_.spends;
+
+    if (copy_) return !over_;
+    if (setup_.saveEveryWeek) roundTrip();
+    if (!over_ && std::find(setup_.forkAt.begin(), setup_.forkAt.end(), record_.weeks) != setup_.forkAt.end())
+        forkAndCompare();
+    if (season_ > setup_.maxSeasons) {
+        c_.fail("the career never ended");
+        over_ = true;
+    }
+    return !over_;
+}
+
+void Career::sideScreens() {
+    Game& g = *game_;
+    // Only where the player could reach them: the toolbar is usable.
+    if (!g.frmMDI().tlbMDI.Buttons[2].Enabled) return;
+    media_->playWeek();
+    spender_.week(g, pick_, c_);
+}
+
+// The season end after the season screen's button: the titles screen, then
+// the next season or the end of the career. False when the career is over.
+bool Career::seasonEnd() {
+    Game& g = *game_;
+    ++record_.seasonEnds;
+    auto& t = g.titel();
+    if (!c_.that(t.Visible, "the season ends on the titles screen")) return false;
+    const auto honoursBefore = honours(g);
+    auto& fs = g.Formstart();
+    if (IsGameOverCaption(t.Command1.Caption)) {
+        // The titles button closes the career for good.
+        record_.end = g.Form6().endb.Caption;
+        t.Command1_Click();
+        g.collectGarbage();
+        auto& mdi = g.frmMDI();
+        for (int p = 1; p <= 18; ++p)
+            c_.eq(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, p == 2 || p == 4, "the toolbar of a finished career");
+        c_.that(mdi.mnuNeu.Enabled, "a finished career offers a new game");
+        c_.that(!(mdi.mnuSpeichern.Enabled || mdi.mnuÖffnen.Enabled || mdi.mnutor.Enabled),
+                "a finished career can neither be saved nor left for a loaded one");
+        c_.that(g.erg().Visible, "the newspaper after the last titles");
+        c_.ge(honours(g).first, honoursBefore.first, "honours never shrink");
+        return false;
+    }
+
+    const std::string oldClub = g.frmMDI().Label10.Caption;
+    const std::string oldLand = fs.land;
+    const std::string accepted = plan_.acceptedClub;
+    const std::string country = plan_.acceptedCountry;
+    bool relegatedTarget = false;
+    for (auto& l : t.tab) relegatedTarget |= !accepted.empty() && l.Caption == accepted;
+    t.Command1_Click();
+    if (g.isLoaded<Form8>() && g.Form8().Visible) {
+        ++record_.awards;
+        c_.that(!g.frmMDI().mnuSpeichern.Enabled, "no saving over the awards");
+        g.Form8().Command1_Click();
+    }
+    g.collectGarbage();
+    ++season_;
+    ++record_.seasons;
+    if (!setup_.checkWeeks) {
+        if (!accepted.empty()) plan_.acceptedClub.clear();
+        return true;
+    }
+
+    // The new season: navigation back, the paper in front, the club in its
+    // league's table at its own index.
+    auto& mdi = g.frmMDI();
+    for (int p = 1; p <= 19; ++p)
+        if (!mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled) c_.fail("the new season leaves button " + std::to_string(p) + " locked");
+    c_.that(mdi.mnuSpeichern.Enabled, "the new season can be saved");
+    c_.that(g.zOrder().back() == &g.erg(), "the newspaper in front at the new season");
+    c_.that(!t.Visible, "the titles screen closes");
+    c_.eq(g.Form2().Spieltag, int16_t(0), "the new season's match day counter");
+    c_.eq(g.Form4().saison.Caption.num(), double(season_), "the season number");
+    c_.that(g.saison().veralt.text().empty(), "no transfer pending into the new season");
+    c_.that(g.saison().offerCountry.empty(), "no offer country kept");
+    const std::string club = mdi.Label10.Caption;
+    auto& f3 = g.Form3();
+    c_.eq(f3.Label1[3].Caption.str(), f3.List2.List(fs.nr), "the club's strength on the board");
+    c_.ge(honours(g).first, honoursBefore.first, "honours never shrink");
+    c_.ge(honours(g).second, honoursBefore.second, "honour points never shrink");
+    if (!accepted.empty()) {
+        plan_.acceptedClub.clear();
+        if (relegatedTarget) {
+            c_.eq(club, oldClub, "a move to a relegated club falls through");
+        } else {
+            c_.eq(club, accepted, "the club moved to");
+            c_.eq(fs.land, country, "the league moved to");
+            ++(country == oldLand ? record_.within : record_.abroad);
+            plan_.within = record_.within;
+            plan_.abroad = record_.abroad;
+            c_.that(g.Form6().staver.Caption.str().find(club) != std::string::npos, "the career lists the new club");
+            // The scorer list is the new league's, with the player in it.
+            if (country != oldLand) c_.that(listed(g.Form4().List1[3], mdi.Label2.Caption), "the player in the new league's scorer list");
+        }
+    }
+    return true;
+}
+
+// What holds every week, whatever the week was.
+void Career::checkWeek() {
+    Game& g = *game_;
+    auto& f1 = g.Form1();
+    double sum = 0;
+    for (size_t i = 0; i <= 5; ++i) {
+        const double s = f1.Label3[i].Caption.num();
+        c_.ge(s, 0, "a skill");
+        c_.le(s, 110, "a skill");
+        sum += s;
+    }
+    c_.eq(sum, f1.Label3[6].Caption.num(), "the total follows every skill change");
+    c_.that(!g.action().Visible && !g.HZ().Visible, "no chance scene or match pause left open");
+    // The fortune is bank + property + shares where the game shows it, on
+    // the private screen: the side screens check it there every week (the
+    // week's share prices move the shares after that).
+    // Every list of the league is as long as the league, and the player's
+    // club stands in the table of the league that is loaded.
+    const int clubs = g.LeagueLastIndex + 1;
+    auto& f3 = g.Form3();
+    auto& fs = g.Formstart();
+    const LeagueCountry* land = findLeagueCountry(fs.land);
+    if (c_.that(land != nullptr, "the league's country is known")) c_.eq(g.LeagueLastIndex, land->lastIndex, "the league size of the country");
+    for (const ListBox* l : {&f3.List1, &f3.List2, &f3.tabver, &f3.punkteso, &f3.List5, &f3.List3, &f3.List4})
+        c_.eq(l->ListCount(), clubs, "a list as long as the league");
+    c_.ge(f3.punkte.ListCount(), clubs, "points for every club");
+    const std::string club = g.frmMDI().Label10.Caption;
+    // A relegation ends the career with the club out of the league.
+    if (over_) return checkWayOn();
+    c_.eq(f3.List1.List(fs.nr), club, "the player's club at its index");
+    c_.that(listed(f3.tabver, club), "the player's club in the table: " + club);
+    c_.that(listed(f3.List3, club), "the player's club in the fixtures: " + club);
+    checkWayOn();
+}
+
+// No screen is left without a way on: the next match day, or, once the
+// career is over, a new game.
+void Career::checkWayOn() {
+    Game& g = *game_;
+    auto& mdi = g.frmMDI();
+    c_.that(mdi.tlbMDI.Visible, "the toolbar is shown");
+    if (over_) {
+        c_.that(mdi.mnuNeu.Enabled, "a finished career leaves \"New game\"");
+        return;
+    }
+    c_.that(mdi.tlbMDI.Buttons[18].Enabled, "the next match day can be started");
+    // No activity left open over the game.
+    if (g.isLoaded<frmcasino>()) c_.that(!g.frmcasino().Visible, "the casino left open");
+    if (g.isLoaded<depot>()) c_.that(!g.depot().Visible, "the depot left open");
+    if (g.isLoaded<geldpunkt>()) c_.that(!g.geldpunkt().Visible, "the spending screen left open");
+    if (g.isLoaded<ferns>()) c_.that(!g.ferns().Visible, "the TV show left open");
+    if (g.isLoaded<saison>()) c_.that(!g.saison().Visible, "the season screen left open");
+    if (g.isLoaded<titel>()) c_.that(!g.titel().Visible, "the titles screen left open");
+}
+
+void Career::roundTrip() {
+    std::string why;
+    if (!SameAfterSaveAndLoad(*game_, saves_.path(), why)) c_.fail(why);
+    ++record_.roundTrips;
+}
+
+// Saves, loads the file into a copy, and lets the copy play on beside the
+// original with the same draws and the same clock: every week's saved game
+// of the two must be the same.
+void Career::forkAndCompare() {
+    // Only where the player could save.
+    if (forking_ || !game_->frmMDI().mnuSpeichern.Enabled) return;
+    forking_ = true;
+    ++record_.forks;
+    const std::string where = c_.where;
+    const std::string path = saves_.file("fork.qvl");
+    std::string why;
+    if (!SaveGameFile(*game_, path, &why)) {
+        c_.fail("the fork's save: " + why);
+        forking_ = false;
+        return;
+    }
+    const test::FakeClock atFork = *clock_;
+
+    std::vector<std::vector<std::string>> copyWeeks;
+    {
+        Career copy(*this, path);
+        for (int w = 0; w < setup_.forkLength && copy.playWeek(); ++w) copyWeeks.push_back(SaveGameLines(copy.game()));
+        if (copyWeeks.size() < static_cast<size_t>(setup_.forkLength) && copy.over())
+            copyWeeks.push_back(SaveGameLines(copy.game()));
+    }
+    *clock_ = atFork;
+    for (size_t w = 0; w < copyWeeks.size(); ++w) {
+        const bool more = playWeek();
+        const auto lines = SaveGameLines(*game_);
+        if (lines != copyWeeks[w]) {
+            size_t at = 0;
+            while (at < lines.size() && at < copyWeeks[w].size() && lines[at] == copyWeeks[w][at]) ++at;
+            c_.fail(where + ": a copy loaded from the saved game plays week " + std::to_string(w + 1) +
+                    " otherwise; first difference at saved line " + std::to_string(at + 1));
+            break;
+        }
+        if (!more) break;
+    }
+    forking_ = false;
+}
+
+} // namespace ks::autoplay

@@ -1,0 +1,135 @@
+#pragma once
+// A whole career played by the automatic player, from the launcher's play
+// button and "start game" to its end (retirement, relegation or the board):
+// every week's training and match, the newspaper, both breaks, the season
+// ends with their transfers and awards, and the side screens a player uses.
+// The invariants of each week go to a Checks; a career can also save and
+// load every week, and check that a loaded copy plays on as the original.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/RealPorts.h"
+#include "support/Ports.h"
+#include "support/autoplay/AutoPlayer.h"
+#include "support/autoplay/Checks.h"
+
+namespace ks::autoplay {
+
+struct CareerSetup {
+    uint64_t seed = 1;
+    std::string country = "Germany";
+    int club = 1;       // index in the league's club list
+    std::string age = "17";
+    // Skill sliders of the new-game screen set in this order.
+    std::vector<std::pair<int, int>> sliders{{0, 30}, {1, 30}, {2, 30}, {3, 30}, {4, 30}, {5, 50}};
+    int maxSeasons = 40;  // a safety net: every career ends by retirement long before
+    bool sideScreens = true;
+    bool sharpShooter = true;
+    // The first offer in the own league, the next one abroad.
+    bool transfers = true;
+    // Save every week, load into a fresh game, save again: the files match.
+    bool saveEveryWeek = false;
+    // At these weeks (counted from the first), a copy loaded from the saved
+    // game plays `forkLength` weeks beside the original and must match it.
+    std::vector<int> forkAt;
+    int forkLength = 6;
+    // Checks every week's invariants; a benchmark turns them off.
+    bool checkWeeks = true;
+    std::string programFolder = KS_PROGRAM_DIR;
+};
+
+// What a career reached on its way, for the tests' coverage checks and the soak's report.
+struct CareerRecord {
+    int weeks = 0, seasons = 0, matches = 0, scenes = 0;
+    std::array<int, 4> weeksOf{}; // by competition: league, cup, European, national
+    int winterBreaks = 0, seasonEnds = 0, within = 0, abroad = 0, awards = 0;
+    int weddings = 0, updates = 0, interviews = 0, shows = 0;
+    int purchases = 0, spins = 0, trades = 0, spends = 0;
+    int roundTrips = 0, forks = 0;
+    std::string end; // the reason on the career-score screen; empty when cut off at maxSeasons
+    std::map<std::string, int> boxes; // message boxes by title
+};
+
+// Answers every box with OK and counts them by title.
+class PlayerUi : public Ui {
+public:
+    std::map<std::string, int>* counts = nullptr;
+    MsgAnswer msgBox(const std::string&, const std::string& title, MsgButtons buttons, MsgIcon) override;
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& preset) override {
+        return preset;
+    }
+    std::optional<std::string> openFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    void endProgram() override {}
+};
+
+class NoSound : public Sound {
+public:
+    void play(const std::string&) override {}
+};
+
+class Career {
+public:
+    Career(const CareerSetup& setup, Checks& checks);
+    ~Career();
+
+    // Plays to the end of the career and returns what it reached.
+    const CareerRecord& play();
+    // One week, from the side screens to the week's break; false once the career is over.
+    bool playWeek();
+    bool over() const { return over_; }
+    Game& game() { return *game_; }
+    const CareerRecord& record() const { return record_; }
+
+private:
+    // A copy of a running career, loaded from its saved game, sharing its
+    // clock and starting from copies of its random sources.
+    Career(Career& original, const std::string& savedPath);
+
+    void startGame();
+    void sideScreens();
+    bool seasonEnd();
+    void checkWeek();
+    void checkWayOn();
+    void roundTrip();
+    void forkAndCompare();
+
+    CareerSetup setup_;
+    Checks& c_;
+    PlayerUi ui_;
+    NoSound snd_;
+    test::FakeDisplay display_;
+    std::shared_ptr<test::FakeClock> clock_;
+    MixingRandom rnd_, pick_;
+    test::TempFolder saves_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<AutoPlayer> player_;
+    std::unique_ptr<WeeksPaper> paper_;
+    std::unique_ptr<MediaPlayer> media_;
+    MoneySpender spender_;
+    TransferPlan plan_;
+    CareerRecord record_;
+    int season_ = 1;
+    bool over_ = false;
+    bool copy_ = false;
+    bool forking_ = false;
+};
+
+// Saves the game, loads the file into a fresh game on ports of its own and
+// saves that again; false, with the reason in `why`, unless both files are
+// the same bytes.
+bool SameAfterSaveAndLoad(Game& game, const std::string& folder, std::string& why);
+
+} // namespace ks::autoplay
