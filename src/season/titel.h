@@ -14,6 +14,8 @@ public:
     Label tpo; // the season's cup winner
     Label tch; // the Champions-league winner
     Label tue; // the winner of the other European cup
+    Label welt;  // the summer tournament's winner
+    Label weltu; // the summer tournament's name
 };
 
 } // namespace ks

@@ -15,21 +15,14 @@
 #include "state/SaveGame.h"
 #include "shell/Formstart.h"
 #include "support/Fakes.h"
+#include "support/Pools.h"
 #include "week/Calendar.h"
 #include "week/SpecialWeeks.h"
 
 using namespace ks;
+using ks::test::fillPool;
 
 namespace {
-
-void fillPool(ListBox& names, ListBox& strengths, const std::string& prefix, int n) {
-    names.Clear();
-    strengths.Clear();
-    for (int i = 0; i < n; ++i) {
-        names.AddItem(prefix + std::to_string(i));
-        strengths.AddItem(std::to_string(50 + i));
-    }
-}
 
 } // namespace
 

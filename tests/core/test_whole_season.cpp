@@ -13,7 +13,11 @@
 #include "core/RealPorts.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/Tournament.h"
 #include "season/national.h"
+#include "season/titel.h"
+#include "season/wm.h"
+#include "life/Form6.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
@@ -107,13 +111,16 @@ void expectSameAfterSaveAndLoad(Game& game) {
 
 } // namespace
 
-class WholeSeason : public ::testing::TestWithParam<uint64_t> {
+// The ports of a played career, for tests parameterised by P.
+template <class P> class PlayedCareer : public ::testing::TestWithParam<P> {
 protected:
     test::RecordingUi ui;
     test::FakeClock clock;
     test::RecordingSound snd;
     test::FakeDisplay display;
 };
+
+class WholeSeason : public PlayedCareer<uint64_t> {};
 
 TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     MixingRandom rnd(clock, GetParam());
@@ -185,15 +192,21 @@ std::ostream& operator<<(std::ostream& os, const CalendarCase& c) { return os <<
 
 bool listed(std::initializer_list<int> days, int s) { return std::find(days.begin(), days.end(), s) != days.end(); }
 
+// The national coach's favour and the star level: every national date calls
+// the player up. With skills of 90 (`skills`) the weekly rating keeps him one.
+void makeNationalStar(Game& game, bool skills = false) {
+    if (skills) {
+        auto& f1 = game.Form1();
+        for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = "90";
+        f1.Label3[6].Caption = "540";
+    }
+    game.Form4().nabo.Caption = "20";
+    game.Form2().kader = 4;
+}
+
 } // namespace
 
-class CalendarSeason : public ::testing::TestWithParam<CalendarCase> {
-protected:
-    test::RecordingUi ui;
-    test::FakeClock clock;
-    test::RecordingSound snd;
-    test::FakeDisplay display;
-};
+class CalendarSeason : public PlayedCareer<CalendarCase> {};
 
 TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
     const CalendarCase& c = GetParam();
@@ -211,13 +224,8 @@ TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
     if (c.weakEurope)
         for (int i = 0; i < game.Form3().intst.ListCount(); ++i) game.Form3().intst.SetList(i, "1");
     // A star of his national team, so every national date calls him up.
-    auto& f1 = game.Form1();
-    for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = "90";
-    f1.Label3[6].Caption = "540";
-    auto starPlayer = [&] {
-        game.Form4().nabo.Caption = "20";
-        game.Form2().kader = 4;
-    };
+    makeNationalStar(game, true);
+    auto starPlayer = [&] { makeNationalStar(game); };
 
     auto& f2 = game.Form2();
     auto& f3 = game.Form3();
@@ -331,3 +339,105 @@ INSTANTIATE_TEST_SUITE_P(Clubs, CalendarSeason,
                                            CalendarCase{"Germany", 9, 13u}, CalendarCase{"Italy", 1, 14u},
                                            CalendarCase{"Spain", 2, 15u}, CalendarCase{"Germany", 0, 100u, true},
                                            CalendarCase{"England", 3, 101u, true}));
+
+// ---- a tournament summer played by the automatic player ----------------------
+
+namespace {
+
+struct SummerCase {
+    const char* season; // the new season number: "5" a World Cup, "7" a European championship
+    uint64_t seed;
+    const char* nationStrength;
+};
+
+std::ostream& operator<<(std::ostream& os, const SummerCase& c) { return os << "season " << c.season << " seed " << c.seed; }
+
+} // namespace
+
+class TournamentSummer : public PlayedCareer<SummerCase> {};
+
+TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
+    const SummerCase& c = GetParam();
+    MixingRandom rnd(clock, c.seed);
+    MixingRandom pick(clock, c.seed ^ 0x7E57);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    auto& fs = game.Formstart();
+    fs.Text1_Change("Auto Player");
+    fs.Command1_Click();
+    AutoPlayer player(game, clock, pick);
+    makeNationalStar(game, true);
+    game.Form1().nT[6].Caption = "540";
+    auto& f2 = game.Form2();
+    auto& nat = game.national();
+    nat.nast.Caption = c.nationStrength;
+    nat.qual.Caption = "qualified";
+    game.Form4().saison.Caption = c.season;
+
+    ASSERT_TRUE(TournamentDraw(game));
+    auto& w = game.wm();
+    const std::string nation = nat.nation.Caption;
+    const std::string tournament = w.tur.Caption;
+    for (auto& o : w.geg) EXPECT_NE(o.Caption, nation) << "the nation never meets itself";
+    for (size_t k = 3; k <= 6; ++k)
+        for (size_t j = 0; j < k; ++j) EXPECT_NE(w.geg[k].Caption, w.geg[j].Caption) << k << " " << j;
+
+    int matches = 0;
+    for (int press = 0; press < 9 && !(w.Command1.Caption == "End"); ++press) {
+        SCOPED_TRACE("match " + std::to_string(matches + 1));
+        ASSERT_TRUE(w.Visible);
+        const std::string fitBefore = w.fit.Caption;
+        w.Command1_Click();
+        ASSERT_TRUE(f2.Visible);
+        EXPECT_EQ(f2.Spielart, Competition::National);
+        EXPECT_EQ(f2.Label2[2].Caption, nation);
+        EXPECT_EQ(f2.Label2[3].Caption, w.geg[static_cast<size_t>(matches)].Caption);
+        // A star in the squad plays unless he is out.
+        const std::string& status = f2.aufg.Caption;
+        EXPECT_TRUE(status == PlayerStatus::OnTheField || status == PlayerStatus::Injured || status == PlayerStatus::Barred)
+            << status;
+        // Full training costs five points of fitness while he has ten.
+        EXPECT_EQ(w.fit.Caption.num(), val(fitBefore) >= 10 ? val(fitBefore) - 5 : val(fitBefore));
+        const bool ended = player.playMatch();
+        // A shoot-out leads straight back to the tournament screen.
+        ASSERT_TRUE(ended || w.Visible);
+        ASSERT_TRUE(w.Visible);
+        EXPECT_FALSE(f2.Visible);
+        EXPECT_EQ(f2.tb.Caption, "0");
+        ++matches;
+        EXPECT_EQ(w.spnr.Caption, std::to_string(matches + 1));
+        EXPECT_FALSE(w.tb[static_cast<size_t>(matches - 1)].Caption.empty());
+    }
+    ASSERT_EQ(w.Command1.Caption, "End");
+    EXPECT_GE(matches, 3);
+    EXPECT_LE(matches, 7);
+    if (matches > 3) {
+        EXPECT_GE(w.wmp.Caption.num(), 5);
+    }
+    const std::string winner = w.welt.Caption;
+    EXPECT_NE(winner, "");
+    if (winner == nation) {
+        EXPECT_EQ(matches, 7);
+    } else {
+        EXPECT_EQ(winner, w.geg[6].Caption.str());
+    }
+    w.Command1_Click();
+
+    auto& t = game.titel();
+    EXPECT_TRUE(t.Visible);
+    EXPECT_EQ(t.welt.Caption, winner);
+    EXPECT_EQ(t.weltu.Caption, tournament);
+    auto& f6 = game.Form6();
+    const bool worldCup = tournament == "World Cup";
+    EXPECT_EQ((worldCup ? f6.wm : f6.euro)[1].Caption, winner == nation ? "1" : "0");
+    EXPECT_EQ((worldCup ? f6.euro : f6.wm)[1].Caption, "0");
+    EXPECT_EQ(nat.qual.Caption, "*");
+    EXPECT_EQ(game.Form3().Label1[2].Caption, game.frmMDI().Label10.Caption);
+    EXPECT_EQ(game.Form4().spi[3].Caption, "0");
+    EXPECT_GE(game.Form4().spito[3].Caption.num(), matches);
+    EXPECT_EQ(game.Form4().spito[0].Caption, "0"); // no phantom league match
+}
+
+INSTANTIATE_TEST_SUITE_P(Summers, TournamentSummer,
+                         ::testing::Values(SummerCase{"5", 21u, "72"}, SummerCase{"7", 22u, "72"},
+                                           SummerCase{"5", 23u, "95"}, SummerCase{"7", 24u, "95"},
+                                           SummerCase{"9", 25u, "85"}, SummerCase{"11", 26u, "85"}));
