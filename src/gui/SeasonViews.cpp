@@ -15,6 +15,7 @@
 #include "gui/ViewStyle.h"
 #include "season/national.h"
 #include "season/saison.h"
+#include "season/titel.h"
 
 namespace ks::gui {
 
@@ -62,13 +63,13 @@ protected:
         styleCard(this, kSeasonStyle);
         setFixedSize(kWidth, kHeight);
     }
-    QPushButton* button(QWidget* parent, const char* name, const Button& b) {
+    // A button of the record; `click` runs as a handled event (nothing yet
+    // where the screen's behaviour has still to come).
+    QPushButton* button(QWidget* parent, const char* name, const Button& b, std::function<void()> click = [] {}) {
         auto* w = new QPushButton(parent);
         w->setObjectName(name);
         w->setMinimumHeight(36);
-        // The handlers arrive with the screen's behaviour; until then a click
-        // only refreshes.
-        binds.button(w, ref(b), [] {});
+        binds.button(w, ref(b), std::move(click));
         return w;
     }
     QFrame* panel(QWidget* parent, const char* name) {
@@ -262,7 +263,7 @@ public:
 
         auto* go = new QHBoxLayout;
         go->addStretch(1);
-        go->addWidget(button(this, "Command1", s.Command1));
+        go->addWidget(button(this, "Command1", s.Command1, [&s] { s.Command1_Click(); }));
         news->addLayout(go);
 
         // The season end's final table beside the news, over the card's full height.
@@ -287,9 +288,8 @@ private:
             o->setObjectName(QString("Option1_%1").arg(i));
             o->setAutoExclusive(false); // the record decides which option is chosen
             bindOption(binds, o, &s.Option1[i]);
-            // The choice is the break training's; until it is wired a click
-            // only refreshes, so the record's choice stays on view.
-            connect(o, &QRadioButton::clicked, this, [this] { mw.act([] {}); });
+            // The record decides which option shows as chosen.
+            connect(o, &QRadioButton::clicked, this, [this, &s, i] { mw.act([&s, i] { s.Option1_Click(static_cast<int>(i)); }); });
             col->addWidget(o);
         }
         col->addWidget(boundLabel(box, "frau_1", "cost", s.frau[1]));
@@ -423,11 +423,118 @@ private:
     }
 };
 
+
+// The titles of the season as a board of six trophies, the clubs that went
+// down and came up, and the summer tournament's winner when there was one.
+const char* kTitelStyle = R"(
+QFrame[role="trophy"] { background: #ffffff; border: 1px solid #a8dadc; border-top: 4px solid #f4a261;
+                        border-radius: 10px; }
+QLabel[role="winner"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
+QLabel[role="down"] { color: #e63946; font-size: 11pt; font-weight: bold; }
+QLabel[role="up"] { color: #2a9d3f; font-size: 11pt; font-weight: bold; }
+QLabel[role="arrowDown"] { color: #e63946; font-size: 12pt; font-weight: bold; }
+QLabel[role="arrowUp"] { color: #2a9d3f; font-size: 12pt; font-weight: bold; }
+QFrame#tournament { background: #1d3557; border-radius: 10px; }
+QFrame#tournament QLabel { color: #f1faee; background: transparent; }
+QLabel#weltu { color: #a8dadc; font-size: 10pt; font-weight: bold; }
+QLabel#welt { color: #f4a261; font-size: 16pt; font-weight: bold; }
+)";
+
+class TitelView : public SeasonCard {
+public:
+    TitelView(MainWindow& m, titel& s, QWidget* parent) : SeasonCard(m, s, parent) {
+        setStyleSheet(styleSheet() + kTitelStyle);
+        auto* root = new QVBoxLayout(this);
+        root->setContentsMargins(24, 16, 24, 18);
+        root->setSpacing(12);
+
+        // The six titles: the club titles first, then the players'.
+        auto* trophies = new QGridLayout;
+        trophies->setHorizontalSpacing(12);
+        trophies->setVerticalSpacing(12);
+        const struct {
+            size_t heading;
+            const Label* winner;
+            const char* name;
+        } tiles[] = {{1, &s.tme, "tme"}, {2, &s.tpo, "tpo"},  {6, &s.tch, "tch"},
+                     {4, &s.tue, "tue"}, {10, &s.ttor, "ttor"}, {8, &s.tfu, "tfu"}};
+        int n = 0;
+        for (const auto& t : tiles) {
+            trophies->addWidget(trophy(s.Label2[t.heading], *t.winner, t.heading, t.name), n / 3, n % 3);
+            ++n;
+        }
+        for (int c = 0; c < 3; ++c) trophies->setColumnStretch(c, 1);
+        root->addLayout(trophies, 1);
+
+        auto* lower = new QHBoxLayout;
+        lower->setSpacing(12);
+        lower->addWidget(leagueChange(s), 1);
+        lower->addWidget(tournament(s));
+        root->addLayout(lower);
+
+        auto* go = new QHBoxLayout;
+        go->addStretch(1);
+        go->addWidget(button(this, "Command1", s.Command1));
+        root->addLayout(go);
+    }
+
+private:
+    QFrame* trophy(const Label& heading, const Label& winner, size_t index, const char* name) {
+        auto* box = new QFrame(this);
+        box->setObjectName(QString("trophy_%1").arg(index));
+        box->setProperty("role", "trophy");
+        auto* col = new QVBoxLayout(box);
+        col->setContentsMargins(14, 10, 14, 12);
+        col->setSpacing(4);
+        col->addWidget(boundLabel(box, QString("Label2_%1").arg(index), "caption", heading));
+        col->addStretch(1);
+        auto* w = boundLabel(box, name, "winner", winner, true);
+        w->setMinimumHeight(44);
+        col->addWidget(w);
+        col->addStretch(1);
+        return box;
+    }
+
+    QFrame* leagueChange(titel& s) {
+        QFrame* box = panel(this, "league");
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(16, 12, 16, 14);
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(6);
+        grid->addWidget(boundLabel(box, "Label2_14", "heading", s.Label2[14]), 0, 0, 1, 4);
+        for (size_t i = 0; i < 3; ++i) {
+            const int row = static_cast<int>(i) + 1;
+            grid->addWidget(makeLabel(box, "arrowDown", QString::fromUtf8("\u25BC")), row, 0);
+            grid->addWidget(boundLabel(box, QString("tab_%1").arg(i), "down", s.tab[i]), row, 1);
+            grid->addWidget(makeLabel(box, "arrowUp", QString::fromUtf8("\u25B2")), row, 2);
+            grid->addWidget(boundLabel(box, QString("tauf_%1").arg(i), "up", s.tauf[i]), row, 3);
+        }
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(3, 1);
+        return box;
+    }
+
+    QFrame* tournament(titel& s) {
+        auto* box = new QFrame(this);
+        box->setObjectName("tournament");
+        box->setMinimumWidth(260);
+        auto* col = new QVBoxLayout(box);
+        col->setContentsMargins(16, 12, 16, 14);
+        col->setSpacing(4);
+        col->addWidget(boundLabel(box, "weltu", "caption", s.weltu));
+        col->addWidget(boundLabel(box, "welt", "winner", s.welt, true));
+        col->addStretch(1);
+        binds.custom([box, w = &s.welt] { box->setVisible(w->Visible); });
+        return box;
+    }
+};
+
 } // namespace
 
 void registerSeasonViews(MainWindow& mw) {
     mw.registerView<national, NationalView>();
     mw.registerView<saison, SaisonView>();
+    mw.registerView<titel, TitelView>();
 }
 
 } // namespace ks::gui

@@ -12,6 +12,13 @@
 
 namespace ks {
 
+// The continue button's caption tells the break kind; any caption but the
+// winter break's runs the season end.
+namespace SeasonButton {
+inline constexpr const char* WinterBreak = "Starting with back season";
+inline constexpr const char* SeasonEnd = "Starting the new season.";
+} // namespace SeasonButton
+
 class saison : public Screen {
 public:
     explicit saison(Game& g);
@@ -53,6 +60,12 @@ public:
     std::array<Label, 2> Label1;  // 1 "final table"; 0 is not on the screen
     std::array<Label, 1> Torl;    // "top scorer"
     std::array<Frame, 2> Shape1;  // the two frames around that display
+
+    // ---- handlers ----------------------------------------------------------
+    void Option1_Click(int Index);
+    // Ends the break: the break training, then the winter break's way back
+    // to the newspaper or the whole season end.
+    void Command1_Click();
 
     // ---- public variables ------------------------------------------------
     Variant veralt;           // club the player has agreed to join; "" when none

@@ -11,6 +11,7 @@
 #include "life/Form6.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/SeasonEnd.h"
 #include "season/Tournament.h"
 #include "season/national.h"
 #include "season/saison.h"
@@ -95,6 +96,22 @@ TEST_F(Tournament, OnlyAQualifiedNationPlaysAndOnlyInItsSummers) {
         } else {
             EXPECT_EQ(rnd.script.size(), 7u); // no draw at all
         }
+    }
+}
+
+TEST_F(Tournament, TheSeasonEndOpensTheSummerOfAQualifiedNation) {
+    for (const char* season : {"5", "6"}) {
+        SCOPED_TRACE(season);
+        game.unload<wm>();
+        game.Form4().saison.Caption = season;
+        game.show(game.saison());
+        rnd.script.assign(7, 0.5);
+        TitlesOrTournamentSummer(game);
+        const bool summer = std::string(season) == "5";
+        EXPECT_EQ(game.isLoaded<wm>() && w().Visible, summer);
+        EXPECT_EQ(game.titel().Visible, !summer);
+        EXPECT_FALSE(game.saison().Visible);
+        EXPECT_EQ(game.zOrder().back()->name(), std::string(summer ? "wm" : "titel"));
     }
 }
 

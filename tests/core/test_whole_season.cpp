@@ -10,6 +10,11 @@
 
 #include "chance/HZ.h"
 #include "chance/action.h"
+#include "chance/erg.h"
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "season/saison.h"
+#include "season/titel.h"
 #include "core/RealPorts.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -109,6 +114,80 @@ void expectSameAfterSaveAndLoad(Game& game) {
     EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
 }
 
+// The breaks: the season screen that the week advance opens at the winter
+// break and the season end, checked as the player finds it and passed with
+// its button. Returns which break it was, if any.
+enum class Break { None, Winter, SeasonEnd };
+
+void expectNavigation(Game& g, bool usable) {
+    auto& mdi = g.frmMDI();
+    for (int p = 1; p <= 18; ++p) EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, usable) << p;
+    for (const MenuItem* m : {&mdi.mnuNeu, &mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnutor})
+        EXPECT_EQ(m->Enabled, usable);
+}
+
+Break passBreak(Game& g, Random& pick) {
+    auto& s = g.saison();
+    if (!g.isLoaded<saison>() || !s.Visible) return Break::None;
+    const bool winter = s.Command1.Caption == SeasonButton::WinterBreak;
+    auto& f3 = g.Form3();
+    auto& f5 = g.Form5();
+    const std::string club = g.frmMDI().Label10.Caption;
+
+    // As the player finds it: over the newspaper, navigation locked, the
+    // champion, the verdict and the break pay of the new salary.
+    EXPECT_TRUE(g.erg().Visible);
+    expectNavigation(g, false);
+    EXPECT_EQ(s.ueber.Caption.str(), (winter ? "Champion of the half saison is " : "Champion is ") + f3.tabver.List(0));
+    EXPECT_NE(s.spa.Caption.str().find(g.Form4().List1[3].List(0)), std::string::npos);
+    EXPECT_EQ(s.gehalt.Caption.num(), 10 * f5.Label1[6].Caption.num());
+    EXPECT_EQ(f5.Label1[6].Caption.num(), g.Form2().salaryOf(g.Form2().gesu));
+    EXPECT_GE(g.Form2().gesu, 0);
+    EXPECT_LE(g.Form2().gesu, 10);
+    if (!winter) {
+        EXPECT_TRUE(s.tabver.Visible);
+        EXPECT_EQ(s.tabver.ListCount(), g.LeagueLastIndex + 1);
+        EXPECT_EQ(s.List1[3].ListCount(), 5);
+        if (s.wechsel.Visible) {
+            EXPECT_NE(s.we[1].Caption.str(), club) << "never an offer from the own club";
+        }
+    }
+
+    const double age = g.frmMDI().Label3.Caption.num();
+    s.Option1_Click(pick.Rnd() < 0.3 ? 0 : 1);
+    s.Command1_Click();
+    g.collectGarbage();
+    EXPECT_EQ(f5.injured[0].Caption, "healthy");
+    EXPECT_FALSE(s.Visible);
+    if (winter) {
+        expectNavigation(g, true);
+        EXPECT_TRUE(g.erg().Visible);
+        return Break::Winter;
+    }
+
+    // The season end ends on the titles screen with its six titles and the
+    // clubs that went down and came up; the league keeps its size.
+    auto& t = g.titel();
+    EXPECT_TRUE(t.Visible);
+    expectNavigation(g, false);
+    for (const Label* l : {&t.tme, &t.ttor, &t.tfu, &t.tch, &t.tue, &t.tpo}) EXPECT_FALSE(l->Caption.empty());
+    for (size_t n = 0; n < 3; ++n) {
+        EXPECT_FALSE(t.tab[n].Caption.empty());
+        EXPECT_NE(t.tauf[n].Caption.str(), t.tab[n].Caption.str());
+        EXPECT_EQ(f3.tabver.List(g.LeagueLastIndex - 2 + static_cast<int>(n)), t.tauf[n].Caption.str());
+    }
+    EXPECT_EQ(f3.List1.ListCount(), g.LeagueLastIndex + 1);
+    for (int i = 0; i <= g.LeagueLastIndex; ++i) EXPECT_EQ(f3.List3.List(g.LeagueLastIndex - i), f3.List1.List(i));
+    if (IsGameOverCaption(t.Command1.Caption)) {
+        EXPECT_FALSE(g.Form6().endb.Caption.empty());
+    } else {
+        EXPECT_EQ(g.frmMDI().Label3.Caption.num(), age + 1);
+        EXPECT_EQ(g.Form2().Spieltag, 0);
+        EXPECT_EQ(g.Form4().saison.Caption, "2");
+    }
+    return Break::SeasonEnd;
+}
+
 } // namespace
 
 // The ports of a played career, for tests parameterised by P.
@@ -138,6 +217,9 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     game.Form2().gewp = 0;
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
+    test::TempFolder saves;
+    const std::string savedPath = saves.file("season.qvl");
+    std::vector<std::string> savedLines;
     for (int week = 0; week < weeks; ++week) {
         SCOPED_TRACE("week " + std::to_string(week));
         player.train();
@@ -145,6 +227,9 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         ASSERT_TRUE(player.playMatch());
         game.Form2().Command1_Click();
         game.collectGarbage();
+        const Break brk = passBreak(game, pick);
+        EXPECT_EQ(brk == Break::Winter, week + 1 == game.LeagueLastIndex + 1);
+        EXPECT_EQ(brk == Break::SeasonEnd, week + 1 == weeks);
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -156,23 +241,34 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         }
         EXPECT_EQ(sum, f1.Label3[6].Caption.num()) << "the total follows every skill change";
         auto& mdi = game.frmMDI();
-        for (int p = 2; p <= 18; p += 2) EXPECT_TRUE(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled);
-        EXPECT_TRUE(mdi.mnuSpeichern.Enabled);
+        // The season end leaves the navigation to the titles screen.
+        for (int p = 2; p <= 18; p += 2) EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, brk != Break::SeasonEnd);
+        EXPECT_EQ(mdi.mnuSpeichern.Enabled, brk != Break::SeasonEnd);
         EXPECT_FALSE(game.action().Visible);
         EXPECT_FALSE(game.HZ().Visible);
         EXPECT_EQ(game.Form2().tb.Caption, "0");
         if (week + 1 < weeks) {
             EXPECT_EQ(game.Form2().Spieltag, week + 1);
         }
+        if (week + 2 == weeks) {
+            ASSERT_TRUE(SaveGameFile(game, savedPath));
+            savedLines = SaveGameLines(game);
+        }
     }
     // The first week has no match; every other week plays one.
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
 
-    expectSameAfterSaveAndLoad(game);
+    // A save followed by a load in a fresh program gives the same records;
+    // saved in the last week the player can save, before the season end.
+    ASSERT_FALSE(savedLines.empty());
+    Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    ASSERT_EQ(LoadGameFile(fresh, savedPath), std::nullopt);
+    EXPECT_EQ(SaveGameLines(fresh), savedLines);
     auto& f4 = game.Form4();
     EXPECT_GE(f4.spito[0].Caption.num(), 0);
-    EXPECT_EQ(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());
+    EXPECT_GE(f4.Torto[0].Caption.num(), f4.Tor[0].Caption.num());
+    EXPECT_EQ(f4.Tor[0].Caption, "0") << "the season end clears the season's goals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeSeason, ::testing::Values(1u, 2u, 3u, 20261214u));
@@ -356,38 +452,31 @@ std::ostream& operator<<(std::ostream& os, const SummerCase& c) { return os << "
 
 class TournamentSummer : public PlayedCareer<SummerCase> {};
 
-TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
-    const SummerCase& c = GetParam();
-    MixingRandom rnd(clock, c.seed);
-    MixingRandom pick(clock, c.seed ^ 0x7E57);
-    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    fs.Text1_Change("Auto Player");
-    fs.Command1_Click();
-    AutoPlayer player(game, clock, pick);
-    makeNationalStar(game, true);
-    game.Form1().nT[6].Caption = "540";
+// Plays the tournament screen's matches until "End" and presses it; checks
+// each match and the titles screen the summer ends on. Returns the matches played.
+int playTournamentSummer(Game& game, AutoPlayer& player) {
+    auto& w = game.wm();
     auto& f2 = game.Form2();
     auto& nat = game.national();
-    nat.nast.Caption = c.nationStrength;
-    nat.qual.Caption = "qualified";
-    game.Form4().saison.Caption = c.season;
-
-    ASSERT_TRUE(TournamentDraw(game));
-    auto& w = game.wm();
     const std::string nation = nat.nation.Caption;
     const std::string tournament = w.tur.Caption;
+    EXPECT_TRUE(w.Visible);
     for (auto& o : w.geg) EXPECT_NE(o.Caption, nation) << "the nation never meets itself";
     for (size_t k = 3; k <= 6; ++k)
         for (size_t j = 0; j < k; ++j) EXPECT_NE(w.geg[k].Caption, w.geg[j].Caption) << k << " " << j;
+    const double careerNational = game.Form4().spito[3].Caption.num();
+    const double careerLeague = game.Form4().spito[0].Caption.num();
 
     int matches = 0;
     for (int press = 0; press < 9 && !(w.Command1.Caption == "End"); ++press) {
-        SCOPED_TRACE("match " + std::to_string(matches + 1));
-        ASSERT_TRUE(w.Visible);
+        SCOPED_TRACE("tournament match " + std::to_string(matches + 1));
+        if (!w.Visible) {
+            ADD_FAILURE() << "the tournament screen leads on";
+            return matches;
+        }
         const std::string fitBefore = w.fit.Caption;
         w.Command1_Click();
-        ASSERT_TRUE(f2.Visible);
+        EXPECT_TRUE(f2.Visible);
         EXPECT_EQ(f2.Spielart, Competition::National);
         EXPECT_EQ(f2.Label2[2].Caption, nation);
         EXPECT_EQ(f2.Label2[3].Caption, w.geg[static_cast<size_t>(matches)].Caption);
@@ -399,15 +488,15 @@ TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
         EXPECT_EQ(w.fit.Caption.num(), val(fitBefore) >= 10 ? val(fitBefore) - 5 : val(fitBefore));
         const bool ended = player.playMatch();
         // A shoot-out leads straight back to the tournament screen.
-        ASSERT_TRUE(ended || w.Visible);
-        ASSERT_TRUE(w.Visible);
+        EXPECT_TRUE(ended || w.Visible);
+        EXPECT_TRUE(w.Visible);
         EXPECT_FALSE(f2.Visible);
         EXPECT_EQ(f2.tb.Caption, "0");
         ++matches;
         EXPECT_EQ(w.spnr.Caption, std::to_string(matches + 1));
         EXPECT_FALSE(w.tb[static_cast<size_t>(matches - 1)].Caption.empty());
     }
-    ASSERT_EQ(w.Command1.Caption, "End");
+    EXPECT_EQ(w.Command1.Caption, "End");
     EXPECT_GE(matches, 3);
     EXPECT_LE(matches, 7);
     if (matches > 3) {
@@ -420,24 +509,96 @@ TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
     } else {
         EXPECT_EQ(winner, w.geg[6].Caption.str());
     }
+    auto& f6 = game.Form6();
+    const bool worldCup = tournament == "World Cup";
+    const double titles = (worldCup ? f6.wm : f6.euro)[1].Caption.num();
+    const double otherTitles = (worldCup ? f6.euro : f6.wm)[1].Caption.num();
     w.Command1_Click();
 
     auto& t = game.titel();
     EXPECT_TRUE(t.Visible);
+    EXPECT_FALSE(w.Visible);
     EXPECT_EQ(t.welt.Caption, winner);
     EXPECT_EQ(t.weltu.Caption, tournament);
-    auto& f6 = game.Form6();
-    const bool worldCup = tournament == "World Cup";
-    EXPECT_EQ((worldCup ? f6.wm : f6.euro)[1].Caption, winner == nation ? "1" : "0");
-    EXPECT_EQ((worldCup ? f6.euro : f6.wm)[1].Caption, "0");
+    EXPECT_EQ((worldCup ? f6.wm : f6.euro)[1].Caption.num(), titles + (winner == nation ? 1 : 0));
+    EXPECT_EQ((worldCup ? f6.euro : f6.wm)[1].Caption.num(), otherTitles);
     EXPECT_EQ(nat.qual.Caption, "*");
     EXPECT_EQ(game.Form3().Label1[2].Caption, game.frmMDI().Label10.Caption);
     EXPECT_EQ(game.Form4().spi[3].Caption, "0");
-    EXPECT_GE(game.Form4().spito[3].Caption.num(), matches);
-    EXPECT_EQ(game.Form4().spito[0].Caption, "0"); // no phantom league match
+    EXPECT_GE(game.Form4().spito[3].Caption.num(), careerNational + 1);
+    EXPECT_EQ(game.Form4().spito[0].Caption.num(), careerLeague) << "no phantom league match";
+    return matches;
+}
+
+TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
+    const SummerCase& c = GetParam();
+    MixingRandom rnd(clock, c.seed);
+    MixingRandom pick(clock, c.seed ^ 0x7E57);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    auto& fs = game.Formstart();
+    fs.Text1_Change("Auto Player");
+    fs.Command1_Click();
+    AutoPlayer player(game, clock, pick);
+    makeNationalStar(game, true);
+    game.Form1().nT[6].Caption = "540";
+    game.national().nast.Caption = c.nationStrength;
+    game.national().qual.Caption = "qualified";
+    game.Form4().saison.Caption = c.season;
+    ASSERT_TRUE(TournamentDraw(game));
+    playTournamentSummer(game, player);
 }
 
 INSTANTIATE_TEST_SUITE_P(Summers, TournamentSummer,
                          ::testing::Values(SummerCase{"5", 21u, "72"}, SummerCase{"7", 22u, "72"},
                                            SummerCase{"5", 23u, "95"}, SummerCase{"7", 24u, "95"},
                                            SummerCase{"9", 25u, "85"}, SummerCase{"11", 26u, "85"}));
+
+// A whole season of a qualified nation, its season end and the summer after it.
+class SeasonAndSummer : public PlayedCareer<SummerCase> {};
+
+TEST_P(SeasonAndSummer, TheSeasonEndLeadsIntoTheTournamentAndItsEndToTheTitles) {
+    const SummerCase& c = GetParam();
+    MixingRandom rnd(clock, c.seed);
+    MixingRandom pick(clock, c.seed ^ 0x5A5A);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    auto& fs = game.Formstart();
+    fs.Text1_Change("Auto Player");
+    fs.Combo1.ListIndex = 1; // a strong club, far from relegation
+    fs.Combo1.Text = fs.Combo1.List(1);
+    fs.Command1_Click();
+    AutoPlayer player(game, clock, pick);
+    makeNationalStar(game, true);
+    game.national().nast.Caption = c.nationStrength;
+    // The season before a summer: its number is one below the summer's.
+    game.Form4().saison.Caption = str(val(c.season) - 1);
+
+    auto& s = game.saison();
+    bool seasonEnd = false;
+    for (int week = 0; week < 80 && !seasonEnd; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        player.train();
+        game.frmMDI().tlbMDI_ButtonClick("Spiel");
+        ASSERT_TRUE(player.playMatch());
+        makeNationalStar(game);
+        game.Form2().Command1_Click();
+        game.collectGarbage();
+        seasonEnd = game.isLoaded<saison>() && s.Visible && !(s.Command1.Caption == SeasonButton::WinterBreak);
+        if (!seasonEnd) passBreak(game, pick);
+    }
+    ASSERT_TRUE(seasonEnd);
+    EXPECT_NE(game.national().qual.Caption, "*"); // the verdict came after the last qualifier
+    // A nation that qualifies: the summer follows the season end.
+    game.national().qual.Caption = "qualified";
+    s.Command1_Click();
+    game.collectGarbage();
+    ASSERT_TRUE(game.isLoaded<wm>());
+    auto& w = game.wm();
+    EXPECT_TRUE(w.Visible);
+    EXPECT_FALSE(game.titel().Visible);
+    EXPECT_EQ(game.Form4().saison.Caption, c.season);
+    EXPECT_EQ(w.tur.Caption, val(c.season) == 5 ? "World Cup" : "European championship");
+    playTournamentSummer(game, player);
+}
+
+INSTANTIATE_TEST_SUITE_P(Careers, SeasonAndSummer,
+                         ::testing::Values(SummerCase{"5", 31u, "80"}, SummerCase{"3", 32u, "80"}));

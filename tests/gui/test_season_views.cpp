@@ -9,6 +9,7 @@
 #include "chance/erg.h"
 #include "season/national.h"
 #include "season/saison.h"
+#include "season/titel.h"
 #include "shell/Navigation.h"
 #include "state/Form4.h"
 #include "GuiSupport.h"
@@ -131,4 +132,54 @@ TEST_F(SeasonViews, NationalSeasonAndNewspaperShowTheirRecords) {
     ASSERT_NE(marry, nullptr);
     EXPECT_TRUE(marry->isVisible());
     EXPECT_EQ(marry->text(), "get married");
+}
+
+TEST_F(SeasonViews, BreakButtonAndTitlesScreenReachTheirRecords) {
+    // The winter break in front of the paper: the training choice and the
+    // button reach the season screen's handlers.
+    rnd.script.assign(64, 0.5); // the training screen's first week, opened by the break training
+    window->act([&] {
+        shipped.erg();
+        ShowAtCorner(shipped, shipped.saison());
+        shipped.saison().Command1.Caption = SeasonButton::WinterBreak;
+        NavigationLock(shipped, 1, 18, LockAllItems);
+    });
+    QWidget* v = view(shipped.saison());
+    ASSERT_NE(v, nullptr);
+    v->findChild<QRadioButton*>("Option1_0")->click();
+    EXPECT_EQ(shipped.saison().breakTraining, 0);
+    EXPECT_TRUE(v->findChild<QRadioButton*>("Option1_0")->isChecked());
+    EXPECT_FALSE(v->findChild<QRadioButton*>("Option1_1")->isChecked());
+    v->findChild<QRadioButton*>("Option1_1")->click();
+    EXPECT_EQ(shipped.saison().breakTraining, 1);
+    v->findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(view(shipped.erg())->isVisible());
+    EXPECT_TRUE(shipped.frmMDI().mnuSpeichern.Enabled);
+
+    // The titles screen of a season end.
+    window->act([&] {
+        titel& t = shipped.titel();
+        t.tme.Caption = "FC Brenzbach 04";
+        t.tpo.Caption = "SV Kaltenfeld";
+        t.tch.Caption = "Olympique Lavaux";
+        t.tue.Caption = "Real Montedor";
+        t.ttor.Caption = "Jan Petersen";
+        t.tfu.Caption = "Milo Varga";
+        const char* down[3] = {"TSV Ohrbach", "SC Weidenau", "VfR Lindtal"};
+        const char* up[3] = {"SpVgg Grafenstein", "FC Auenwald", "Eintracht Moorfeld"};
+        for (size_t i = 0; i < 3; ++i) {
+            t.tab[i].Caption = down[i];
+            t.tauf[i].Caption = up[i];
+        }
+        ShowAtCorner(shipped, t);
+    });
+    v = view(shipped.titel());
+    check(v, "titel");
+    EXPECT_EQ(text(v, "Label2_6"), "Champions league winner");
+    EXPECT_EQ(text(v, "tch"), "Olympique Lavaux");
+    EXPECT_EQ(text(v, "tab_2"), "VfR Lindtal");
+    EXPECT_EQ(text(v, "tauf_0"), "SpVgg Grafenstein");
+    EXPECT_FALSE(v->findChild<QFrame*>("tournament")->isVisible());
+    EXPECT_EQ(v->findChild<QPushButton*>("Command1")->text(), "Starting with season");
 }
