@@ -288,6 +288,16 @@ std::ostream& operator<<(std::ostream& os, const CalendarCase& c) { return os <<
 
 bool listed(std::initializer_list<int> days, int s) { return std::find(days.begin(), days.end(), s) != days.end(); }
 
+// A new career with the club of index `club` in the league of `country`.
+void startCareer(Game& game, const std::string& country, int club) {
+    auto& fs = game.Formstart();
+    if (country != "Germany") fs.Toolbar1_ButtonClick(country);
+    fs.Text1_Change("Auto Player");
+    fs.Combo1.ListIndex = club;
+    fs.Combo1.Text = fs.Combo1.List(club);
+    fs.Command1_Click();
+}
+
 // The national coach's favour and the star level: every national date calls
 // the player up. With skills of 90 (`skills`) the weekly rating keeps him one.
 void makeNationalStar(Game& game, bool skills = false) {
@@ -309,12 +319,7 @@ TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
     MixingRandom rnd(clock, c.seed);
     MixingRandom pick(clock, c.seed ^ 0x5EA5);
     Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    if (std::string(c.country) != "Germany") fs.Toolbar1_ButtonClick(c.country);
-    fs.Text1_Change("Auto Player");
-    fs.Combo1.ListIndex = c.club;
-    fs.Combo1.Text = fs.Combo1.List(c.club);
-    fs.Command1_Click();
+    startCareer(game, c.country, c.club);
     AutoPlayer player(game, clock, pick);
 
     if (c.weakEurope)
@@ -535,9 +540,7 @@ TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
     MixingRandom rnd(clock, c.seed);
     MixingRandom pick(clock, c.seed ^ 0x7E57);
     Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    fs.Text1_Change("Auto Player");
-    fs.Command1_Click();
+    startCareer(game, "Germany", 9);
     AutoPlayer player(game, clock, pick);
     makeNationalStar(game, true);
     game.Form1().nT[6].Caption = "540";
@@ -561,11 +564,7 @@ TEST_P(SeasonAndSummer, TheSeasonEndLeadsIntoTheTournamentAndItsEndToTheTitles) 
     MixingRandom rnd(clock, c.seed);
     MixingRandom pick(clock, c.seed ^ 0x5A5A);
     Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    fs.Text1_Change("Auto Player");
-    fs.Combo1.ListIndex = 1; // a strong club, far from relegation
-    fs.Combo1.Text = fs.Combo1.List(1);
-    fs.Command1_Click();
+    startCareer(game, "Germany", 1); // a strong club, far from relegation
     AutoPlayer player(game, clock, pick);
     makeNationalStar(game, true);
     game.national().nast.Caption = c.nationStrength;
