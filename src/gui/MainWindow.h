@@ -100,5 +100,6 @@ void registerChanceViews(MainWindow& mw);
 void registerBreakViews(MainWindow& mw);
 void registerDepotViews(MainWindow& mw);
 void registerTorViews(MainWindow& mw);
+void registerTournamentViews(MainWindow& mw);
 
 } // namespace ks::gui

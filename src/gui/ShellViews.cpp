@@ -261,6 +261,7 @@ void registerAllViews(MainWindow& mw) {
     registerBreakViews(mw);
     registerDepotViews(mw);
     registerTorViews(mw);
+    registerTournamentViews(mw);
 }
 
 } // namespace ks::gui
