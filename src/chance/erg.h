@@ -26,6 +26,10 @@ public:
     Label fin;       // money news
     Label sportl;    // football-week news
     Button Command1; // "get married": visible only while an offer stands
+
+    // "get married": marries the player to the woman named in frau. A name
+    // the game does not know only plays the wedding sound.
+    void Command1_Click();
 };
 
 } // namespace ks

@@ -1,10 +1,10 @@
 #include "gui/Bindings.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
-#include <QHash>
 #include <QIcon>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include "gui/MainWindow.h"
@@ -25,17 +25,19 @@ QString& assetRoot() {
 void setAssetRoot(const QString& programFolder) { assetRoot() = programFolder; }
 
 QPixmap assetFilePixmap(const QString& file, QSize size) {
-    static QHash<QString, QPixmap> cache;
-    QString key = QString("%1@%2x%3").arg(file).arg(size.width()).arg(size.height());
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it;
+    // Rendered at the screen's own density: a picture drawn at twice the
+    // density of a plain screen holds four times the memory and looks no
+    // better there. The cache is Qt's bounded one, so pictures no longer on
+    // view give their memory back and are drawn again when they return.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QString key = QString("asset:%1@%2x%3x%4").arg(file).arg(size.width()).arg(size.height()).arg(dpr);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
     QString root = assetRoot().isEmpty() ? QCoreApplication::applicationDirPath() : assetRoot();
     QString path = root + "/assets/" + file;
-    QPixmap pm;
     if (QFile::exists(path)) {
         QSvgRenderer r(path);
         if (r.isValid()) {
-            qreal dpr = 2.0; // crisp on high-density screens, harmless elsewhere
             pm = QPixmap(size * dpr);
             pm.setDevicePixelRatio(dpr);
             pm.fill(Qt::transparent);
@@ -43,7 +45,7 @@ QPixmap assetFilePixmap(const QString& file, QSize size) {
             r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
         }
     }
-    cache.insert(key, pm);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
@@ -168,9 +170,12 @@ void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::fun
         if (armed && !armed()) return;
         mw_.act(tick);
     });
-    refreshers_.push_back([t, get] {
+    // The QTimer runs only while a tick has work to do, so a game waiting for
+    // the player sleeps; every handled event ends in a refresh, which starts
+    // it again as soon as a handler arms the record.
+    refreshers_.push_back([t, get, armed] {
         const Timer* rec = get();
-        bool on = rec && rec->Enabled;
+        bool on = rec && rec->Enabled && (!armed || armed());
         if (rec && t->interval() != rec->Interval) t->setInterval(rec->Interval);
         if (on && !t->isActive()) t->start();
         if (!on && t->isActive()) t->stop();

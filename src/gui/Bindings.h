@@ -34,8 +34,8 @@ public:
     void table(QTableWidget* w, std::vector<std::function<const ListBox*()>> columns);
     void progress(QProgressBar* w, std::function<const ProgressBar*()> get);
     // A record timer: the QTimer follows its Enabled flag and interval, and its ticks call `tick`.
-    // `armed`, when given, says whether a tick can do anything at all; idle
-    // ticks then cost nothing (no handler call, no refresh).
+    // `armed`, when given, says whether a tick can do anything at all; the
+    // QTimer stands still while it cannot.
     void timer(QObject* owner, std::function<const Timer*()> get, std::function<void()> tick,
                std::function<bool()> armed = {});
     // Anything else that must follow the record.

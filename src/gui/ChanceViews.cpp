@@ -136,9 +136,8 @@ private:
         auto* marry = new QPushButton(parent);
         marry->setObjectName("Command1");
         marry->setMinimumHeight(34);
-        // The wedding itself arrives with the sheet's behaviour; until then a
-        // click only refreshes.
-        binds.button(marry, ref(s.Command1), [] {});
+        Game* g = &mw.game();
+        binds.button(marry, ref(s.Command1), [g] { g->erg().Command1_Click(); });
         col->addWidget(marry, 0, Qt::AlignLeft);
         return col;
     }

@@ -339,7 +339,7 @@ public:
         }
         best->addLayout(table);
         best->addStretch(1);
-        best->addWidget(button("Command1", s.Command1));
+        best->addWidget(boundButton("Command1", s.Command1, [f = &s] { f->Command1_Click(); }));
 
         auto* end = bound("endb", "warning", s.endb);
         end->setAlignment(Qt::AlignCenter);
@@ -384,13 +384,13 @@ public:
         actions->addWidget(makeLabel(this, "section", "Public relation"));
         actions->addWidget(rule());
         actions->addWidget(makeLabel(this, "caption", "National team"));
-        actions->addWidget(button("Command1_0", s.Command1[0], "action"));
+        actions->addWidget(act(s, 0));
         actions->addSpacing(4);
         actions->addWidget(makeLabel(this, "caption", "Interviews"));
-        for (size_t i = 1; i <= 4; ++i) actions->addWidget(button(idx("Command1", i), s.Command1[i], "action"));
+        for (int i = 1; i <= 4; ++i) actions->addWidget(act(s, i));
         actions->addSpacing(4);
         actions->addWidget(makeLabel(this, "caption", "Television"));
-        actions->addWidget(button("Command1_5", s.Command1[5], "action"));
+        actions->addWidget(act(s, 5));
         actions->addStretch(1);
         auto* rule2 = bound("Label2", "note", s.Label2);
         rule2->setWordWrap(true);
@@ -406,6 +406,12 @@ public:
         reply->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         answer->addWidget(reply);
         answer->addStretch(1);
+    }
+
+private:
+    QPushButton* act(Form7& s, int i) {
+        return boundButton(idx("Command1", static_cast<size_t>(i)), s.Command1[static_cast<size_t>(i)],
+                           [f = &s, i] { f->Command1_Click(i); }, "action");
     }
 };
 

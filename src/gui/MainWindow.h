@@ -95,6 +95,7 @@ void registerLeagueViews(MainWindow& mw);
 void registerMatchViews(MainWindow& mw);
 void registerTrainingViews(MainWindow& mw);
 void registerLifeViews(MainWindow& mw);
+void registerFernsViews(MainWindow& mw);
 void registerSeasonViews(MainWindow& mw);
 void registerChanceViews(MainWindow& mw);
 void registerBreakViews(MainWindow& mw);

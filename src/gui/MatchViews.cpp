@@ -10,6 +10,8 @@
 
 #include "gui/MainWindow.h"
 #include "gui/ViewStyle.h"
+#include "chance/HZ.h"
+#include "chance/action.h"
 #include "match/Form2.h"
 
 namespace ks::gui {
@@ -157,6 +159,15 @@ public:
         // The pause after an automatic chance; ticks only matter while it is armed.
         binds.timer(this, ref(s.Timer1), [g] { g->Form2().Timer1_Timer(); },
                     [p = &s] { return p->pauseArmed.num() == 1; });
+
+        // The screen between parts and the chance scene are smaller than the
+        // board and lie over it: what shows of the board beside them is out
+        // of play until they are gone, so no click there plays on behind them.
+        binds.custom([this, g] {
+            const HZ* pause = g->find<HZ>();
+            const action* scene = g->find<action>();
+            setEnabled(!(pause && pause->Visible) && !(scene && scene->Visible));
+        });
     }
 
 private:

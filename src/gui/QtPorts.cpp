@@ -26,29 +26,37 @@ QString qtFilter(const std::string& filter) {
 }
 } // namespace
 
-MsgAnswer QtUi::msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
-    if (beforeBlock_) beforeBlock_();
-    QMessageBox box(parent_ ? parent_() : nullptr);
-    box.setWindowTitle(q(title));
-    box.setText(q(text));
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const std::string& text, const std::string& title,
+                                            MsgButtons buttons, MsgIcon icon) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(q(title));
+    box->setText(q(text));
     switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::None: break;
     }
     switch (buttons) {
-    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::OK: box->setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OKCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    // Long help texts wrap instead of making the box as wide as the screen.
-    box.setStyleSheet("QLabel{min-width: 420px; max-width: 560px;}");
-    int r = box.exec();
+    // The game says much through these boxes, so the text wraps and the box
+    // grows as tall as it needs; QMessageBox does both on its own as long as
+    // no style fixes the width of its labels, which would also push the icon
+    // away from the text.
+    return box;
+}
+
+MsgAnswer QtUi::msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
+    if (beforeBlock_) beforeBlock_();
+    auto box = makeMessageBox(parent_ ? parent_() : nullptr, text, title, buttons, icon);
+    int r = box->exec();
     switch (r) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -65,20 +73,53 @@ std::optional<std::string> QtUi::inputBox(const std::string& prompt, const std::
     return s.toStdString();
 }
 
+void GameFileDialog::accept() {
+    // The game's dialogs let a name of a file that does not exist yet through
+    // only once the player has agreed to create it.
+    const QStringList chosen = selectedFiles();
+    if (!chosen.isEmpty() && !QFileInfo(chosen.first()).exists() && confirmCreate &&
+        !confirmCreate(chosen.first()))
+        return; // the dialog stays open for another name
+    QFileDialog::accept();
+}
+
+std::unique_ptr<GameFileDialog> makeFileDialog(QWidget* parent, const std::string& title, const std::string& folder,
+                                               const std::string& proposedName, const std::string& filter,
+                                               bool save) {
+    auto dlg = std::make_unique<GameFileDialog>(parent, q(title), q(folder), qtFilter(filter));
+    // Qt's own dialog, so the create question above runs on every desktop.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(QFileDialog::AnyFile);
+    // Without a name of its own, the name field starts with the extension
+    // of the game's files (".qvl"), as the load dialog does.
+    QString pattern = q(filter).section('|', 1, 1).trimmed();
+    dlg->selectFile(!proposedName.empty() || !pattern.startsWith("*.") ? q(proposedName) : pattern.mid(1));
+    dlg->confirmCreate = [d = dlg.get()](const QString& path) {
+        return QMessageBox::question(d, d->windowTitle(),
+                                     QFileInfo(path).fileName() + "\nThis file does not exist.\nDo you want to create it?",
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    return dlg;
+}
+
+namespace {
+std::optional<std::string> runFileDialog(GameFileDialog& dlg) {
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first().toStdString();
+}
+} // namespace
+
 std::optional<std::string> QtUi::openFile(const std::string& title, const std::string& folder, const std::string& filter) {
     if (beforeBlock_) beforeBlock_();
-    QString f = QFileDialog::getOpenFileName(parent_ ? parent_() : nullptr, q(title), q(folder), qtFilter(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    return runFileDialog(*makeFileDialog(parent_ ? parent_() : nullptr, title, folder, "", filter, false));
 }
 
 std::optional<std::string> QtUi::saveFile(const std::string& title, const std::string& folder,
                                           const std::string& proposedName, const std::string& filter) {
     if (beforeBlock_) beforeBlock_();
-    QString start = q(folder) + "/" + q(proposedName);
-    QString f = QFileDialog::getSaveFileName(parent_ ? parent_() : nullptr, q(title), start, qtFilter(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f.toStdString();
+    // Qt's question before replacing an existing file stays: it guards the player's earlier save.
+    return runFileDialog(*makeFileDialog(parent_ ? parent_() : nullptr, title, folder, proposedName, filter, true));
 }
 
 void QtUi::endProgram() {

@@ -1,16 +1,36 @@
 #pragma once
 // The game's ports on the real desktop.
 
+#include <QFileDialog>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "core/Ports.h"
 
+class QMessageBox;
 class QSoundEffect;
 class QWidget;
 
 namespace ks::gui {
+
+// The message box that QtUi::msgBox shows, built but not yet shown.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const std::string& text, const std::string& title,
+                                            MsgButtons buttons, MsgIcon icon);
+
+// The game's open and save dialog.
+class GameFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    // Asked before a name of a file that does not exist yet is taken; false keeps the dialog open.
+    std::function<bool(const QString& path)> confirmCreate;
+    void accept() override;
+};
+
+// The dialog that QtUi::openFile (save = false) and QtUi::saveFile show, built but not yet shown.
+// An empty proposed name proposes the extension of the filter's pattern.
+std::unique_ptr<GameFileDialog> makeFileDialog(QWidget* parent, const std::string& title, const std::string& folder,
+                                               const std::string& proposedName, const std::string& filter, bool save);
 
 class QtUi : public Ui {
 public:

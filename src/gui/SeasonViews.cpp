@@ -14,6 +14,7 @@
 #include "gui/MainWindow.h"
 #include "gui/NationHeading.h"
 #include "gui/ViewStyle.h"
+#include "season/Form8.h"
 #include "season/national.h"
 #include "season/saison.h"
 #include "season/titel.h"
@@ -333,7 +334,7 @@ private:
             f->setProperty("role", "flag");
             f->setToolTip(QString::fromUtf8(saison::Image1ToolTipText[i]));
             f->setIconSize(QSize(36, 24));
-            connect(f, &QToolButton::clicked, this, [this] { mw.act([] {}); });
+            connect(f, &QToolButton::clicked, this, [this, &s, i] { mw.act([&s, i] { s.Image1_Click(static_cast<int>(i)); }); });
             binds.custom([f, p = &s.Image1[i], last = std::make_shared<int>(-1)] {
                 if (*last != p->number) {
                     *last = p->number;
@@ -345,7 +346,7 @@ private:
         }
         flags->addStretch(1);
         grid->addLayout(flags, 4, 0);
-        grid->addWidget(button(box, "wechsel", s.wechsel), 4, 1, Qt::AlignRight);
+        grid->addWidget(button(box, "wechsel", s.wechsel, [&s] { s.wechsel_Click(); }), 4, 1, Qt::AlignRight);
         grid->setColumnStretch(0, 1);
         grid->setRowStretch(3, 1);
         return box;
@@ -466,7 +467,7 @@ public:
 
         auto* go = new QHBoxLayout;
         go->addStretch(1);
-        go->addWidget(button(this, "Command1", s.Command1));
+        go->addWidget(button(this, "Command1", s.Command1, [&s] { s.Command1_Click(); }));
         root->addLayout(go);
     }
 
@@ -521,12 +522,75 @@ private:
     }
 };
 
+// The awards screen: the player's trophy with the season's champions beside it.
+const char* kAwardStyle = R"(
+QLabel#Label4 { color: #f4a261; font-size: 60pt; font-weight: bold; }
+QLabel#Label5 { color: #457b9d; font-size: 13pt; font-weight: bold; letter-spacing: 1px; }
+QLabel#Label1 { color: #1d3557; font-size: 26pt; font-weight: bold; }
+QLabel[role="champion"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
+QFrame#Shape1 { background: #ffffff; border: 2px solid #f4a261; border-radius: 14px; }
+QFrame#Shape2, QFrame#Shape3 { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+)";
+
+class AwardView : public SeasonCard {
+public:
+    AwardView(MainWindow& m, Form8& s, QWidget* parent) : SeasonCard(m, s, parent) {
+        setStyleSheet(styleSheet() + kAwardStyle);
+        auto* root = new QVBoxLayout(this);
+        root->setContentsMargins(40, 28, 40, 22);
+        root->setSpacing(16);
+
+        auto* award = new QFrame(this);
+        award->setObjectName("Shape1");
+        auto* row = new QHBoxLayout(award);
+        row->setContentsMargins(28, 20, 28, 20);
+        row->setSpacing(24);
+        auto* picture = new QLabel(award);
+        picture->setObjectName("Image1");
+        binds.picture(picture, ref(s.Image1), QSize(150, 175));
+        row->addWidget(picture, 0, Qt::AlignVCenter);
+        auto* words = new QVBoxLayout;
+        words->setSpacing(4);
+        words->addStretch(1);
+        words->addWidget(boundLabel(award, "Label5", "caption", s.Label5));
+        words->addWidget(boundLabel(award, "Label1", "title", s.Label1, true));
+        words->addStretch(1);
+        row->addLayout(words, 1);
+        row->addWidget(boundLabel(award, "Label4", "title", s.Label4), 0, Qt::AlignVCenter);
+        root->addWidget(award, 1);
+
+        auto* champions = new QHBoxLayout;
+        champions->setSpacing(16);
+        champions->addWidget(champion("Shape2", "Label2", s.Label2), 1);
+        champions->addWidget(champion("Shape3", "Label3", s.Label3), 1);
+        root->addLayout(champions);
+
+        auto* go = new QHBoxLayout;
+        go->addStretch(1);
+        go->addWidget(button(this, "Command1", s.Command1, [&s] { s.Command1_Click(); }));
+        root->addLayout(go);
+    }
+
+private:
+    QFrame* champion(const char* frame, const char* name, const Label& l) {
+        auto* box = new QFrame(this);
+        box->setObjectName(frame);
+        auto* col = new QVBoxLayout(box);
+        col->setContentsMargins(16, 12, 16, 12);
+        auto* w = boundLabel(box, name, "champion", l, true);
+        w->setMinimumHeight(36);
+        col->addWidget(w);
+        return box;
+    }
+};
+
 } // namespace
 
 void registerSeasonViews(MainWindow& mw) {
     mw.registerView<national, NationalView>();
     mw.registerView<saison, SaisonView>();
     mw.registerView<titel, TitelView>();
+    mw.registerView<Form8, AwardView>();
 }
 
 } // namespace ks::gui

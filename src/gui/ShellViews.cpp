@@ -256,6 +256,7 @@ void registerAllViews(MainWindow& mw) {
     registerMatchViews(mw);
     registerTrainingViews(mw);
     registerLifeViews(mw);
+    registerFernsViews(mw);
     registerSeasonViews(mw);
     registerChanceViews(mw);
     registerBreakViews(mw);

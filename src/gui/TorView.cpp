@@ -1,19 +1,11 @@
-// The practice screen "Beat the goalie": the goal with two target rings on
-// it, the power bar with its mark, and the two counters.
+// The practice screen "Beat the goalie": the title over the shot game.
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "gui/MainWindow.h"
-#include "gui/PowerBar.h"
-#include "gui/ViewStyle.h"
+#include "gui/ShotGameView.h"
 #include "life/Tor.h"
 
 namespace ks::gui {
@@ -21,240 +13,30 @@ namespace ks::gui {
 namespace {
 
 constexpr QSize kGoalSize(480, 300);
-constexpr int kRingSize = 84;
 constexpr int kViewWidth = 900;
 constexpr int kViewHeight = 392;
 
-const char* kTorStyle = R"(
-QFrame[role="box"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
-QFrame[role="box"] QLabel { background: transparent; }
-QLabel#Label21_0 { color: #1d3557; font-size: 11pt; font-weight: bold; }
-QLabel#Label21_1 { color: #b5651d; font-size: 9pt; font-weight: bold; }
-QLabel#Label21_2, QLabel#Label21_3 { color: #457b9d; font-size: 9pt; font-weight: bold; }
-QLabel#Versuche, QLabel#treffer { color: #1d3557; font-size: 22pt; font-weight: bold; }
-QLabel#ere { color: #1d3557; font-size: 16pt; font-weight: bold; }
-QLabel[role="hint"] { color: #457b9d; font-size: 9pt; font-style: italic; }
-QFrame#goalFrame { background: transparent; border: none; }
-QProgressBar#schu { border: 2px solid #1d3557; border-radius: 6px; background: #e3efe6; }
-QProgressBar#schu::chunk { background: #e63946; border-radius: 3px; }
-QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 170px; padding: 9px 18px; }
-QPushButton#Command1:hover { background: #34b44c; }
-)";
-
-
-// A target ring. It hands on the press and the release; whether a press
-// counts is the record's business. The ring stays enabled as a widget while
-// its record is disabled, for the record disables the held ring and the
-// release must still arrive.
-class Ring : public QWidget {
+class TorView : public ShotGameView {
 public:
-    Ring(int index, const Picture* rec, std::function<void(int)> press, std::function<void(int)> release,
-         QWidget* parent)
-        : QWidget(parent), index_(index), rec_(rec), press_(std::move(press)), release_(std::move(release)) {
-        setObjectName(QString("Image1_%1").arg(index));
-        setAttribute(Qt::WA_Hover);
-        setCursor(Qt::CrossCursor);
-        setFixedSize(kRingSize, kRingSize);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        held_ = true;
-        update();
-        e->accept();
-        press_(index_);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        held_ = false;
-        update();
-        e->accept();
-        release_(index_);
-    }
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override { update(); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPointF c = QRectF(rect()).center();
-        const double r = kRingSize / 2.0 - 3;
-        const bool live = rec_->Enabled || held_;
-        p.setOpacity(live ? 1.0 : 0.45);
-        // The aim glows under the mouse and while held.
-        if (held_ || underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(held_ ? QColor(244, 162, 97, 120) : QColor(241, 250, 238, 110));
-            p.drawEllipse(c, r + 1, r + 1);
-        }
-        const QColor bands[] = {QColor("#e63946"), QColor("#f1faee"), QColor("#e63946"), QColor("#f1faee")};
-        for (int i = 0; i < 4; ++i) {
-            const double rr = r * (1.0 - i * 0.22);
-            p.setPen(QPen(QColor("#1d3557"), i == 0 ? 2 : 1));
-            p.setBrush(bands[i]);
-            p.drawEllipse(c, rr, rr);
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor("#1d3557"));
-        p.drawEllipse(c, r * 0.14, r * 0.14);
-    }
-
-private:
-    int index_;
-    const Picture* rec_;
-    std::function<void(int)> press_, release_;
-    bool held_ = false;
-};
-
-class TorView : public ScreenView {
-public:
-    TorView(MainWindow& m, Tor& s, QWidget* parent) : ScreenView(m, s, parent) {
-        styleCard(this, kTorStyle);
+    TorView(MainWindow& m, Tor& s, QWidget* parent) : ShotGameView(m, s, parent) {
         setFixedSize(kViewWidth, kViewHeight);
 
         auto* root = new QVBoxLayout(this);
         root->setContentsMargins(22, 16, 22, 18);
         root->setSpacing(10);
-        auto* head = boundLabel("Label1", "title", s.Label1);
-        root->addWidget(head);
+        root->addWidget(boundLabel("Label1", "title", s.Label1));
 
         auto* frame = new QFrame(this);
         frame->setObjectName("Frame1");
         auto* body = new QHBoxLayout(frame);
         body->setContentsMargins(0, 0, 0, 0);
         body->setSpacing(18);
-        body->addWidget(stage(s), 0, Qt::AlignTop);
-        body->addLayout(panel(s), 1);
+        body->addWidget(stage(s, kGoalSize), 0, Qt::AlignTop);
+        auto* finish = boundButton("Command1", s.Command1, [t = &s] { t->Command1_Click(); });
+        body->addLayout(panel(s, finish, "hold a ring, let go on the mark"), 1);
         binds.custom([frame, t = &s] { frame->setVisible(t->Frame1.Visible); });
         root->addWidget(frame, 1);
-
-        Tor* t = &s;
-        // The bar follows the hold; a tick with no ring held has nothing to do.
-        binds.timer(this, ref(s.Timer1), [t] { t->Timer1_Timer(); }, [t] { return t->shotcharging == 1; });
     }
-
-private:
-    // The goal, the keeper (or the ball in the net) over it, and the rings.
-    QWidget* stage(Tor& s) {
-        auto* st = new QFrame(this);
-        st->setObjectName("goalFrame");
-        st->setFixedSize(kGoalSize);
-        auto* goal = new QLabel(st);
-        goal->setObjectName("goal");
-        goal->setFixedSize(kGoalSize);
-        goal->setPixmap(assetFilePixmap("action/goal.svg", kGoalSize));
-
-        // The keeper stands ready until a shot is resolved; then the net
-        // shows a hit, and a miss shows him saving at the ring shot at.
-        auto* keeper = new QLabel(st);
-        keeper->setObjectName("keeper");
-        keeper->setFixedSize(kGoalSize);
-        binds.custom([this, keeper, t = &s, key = QString()]() mutable {
-            QString list = "action";
-            int number = 13;
-            if (t->shotcharging != 1 && lastRing_ >= 0) {
-                if (t->ere.Caption == "Hit!") number = 2;
-                else if (t->ere.Caption == "Past!") list = "keeper", number = lastRing_ == 0 ? 1 : 9;
-            }
-            QString k = list + "/" + QString::number(number);
-            if (k != key) {
-                key = k;
-                keeper->setPixmap(assetPixmap(list, number, kGoalSize));
-            }
-        });
-
-        // Upper left and lower right in the goal's mouth (x 16..224, y 14..146 at half scale).
-        const QPoint centres[2] = {QPoint(2 * 62, 2 * 46), QPoint(2 * 178, 2 * 112)};
-        Tor* t = &s;
-        MainWindow* w = &mw;
-        for (int i = 0; i < 2; ++i) {
-            auto* ring = new Ring(
-                i, &s.Image1[static_cast<size_t>(i)],
-                [t, w](int n) { w->act([t, n] { t->Image1_MouseDown(n); }); },
-                [this, t, w](int n) {
-                    w->act([this, t, n] {
-                        if (t->shotcharging == 1) lastRing_ = n;
-                        t->Image1_MouseUp(n);
-                    });
-                },
-                st);
-            ring->move(centres[i] - QPoint(kRingSize / 2, kRingSize / 2));
-            const Picture* rec = &s.Image1[static_cast<size_t>(i)];
-            binds.custom([ring, rec] {
-                ring->setVisible(rec->Visible);
-                ring->update();
-            });
-        }
-        return st;
-    }
-
-    QFrame* box(QVBoxLayout*& col, const char* name) {
-        auto* f = new QFrame(this);
-        f->setObjectName(name);
-        f->setProperty("role", "box");
-        col = new QVBoxLayout(f);
-        col->setContentsMargins(14, 10, 14, 10);
-        col->setSpacing(6);
-        return f;
-    }
-
-    QLayout* panel(Tor& s) {
-        auto* col = new QVBoxLayout;
-        col->setSpacing(12);
-
-        QVBoxLayout* power = nullptr;
-        QFrame* pf = box(power, "power");
-        auto* top = new QHBoxLayout;
-        top->addWidget(boundLabel(pf, "Label21_0", "heading", s.Label21[0]));
-        top->addStretch(1);
-        top->addWidget(makeLabel(pf, "hint", "hold a ring, let go on the mark"));
-        power->addLayout(top);
-        auto* bar = new PowerBar(pf);
-        bar->setObjectName("schu");
-        bar->setTextVisible(false);
-        bar->setFixedHeight(26);
-        binds.progress(bar, ref(s.schu));
-        power->addWidget(bar);
-        auto* mark = boundLabel(pf, "Label21_1", "text", s.Label21[1]);
-        mark->setAlignment(Qt::AlignHCenter);
-        power->addWidget(mark);
-        col->addWidget(pf);
-
-        auto* counters = new QHBoxLayout;
-        counters->setSpacing(12);
-        const std::pair<const char*, const Label*> heads[] = {{"Label21_2", &s.Label21[2]}, {"Label21_3", &s.Label21[3]}};
-        const std::pair<const char*, const Label*> values[] = {{"Versuche", &s.Versuche}, {"treffer", &s.treffer}};
-        for (int i = 0; i < 2; ++i) {
-            QVBoxLayout* c = nullptr;
-            QFrame* f = box(c, i == 0 ? "attempts" : "hits");
-            auto* h = boundLabel(f, heads[i].first, "text", *heads[i].second);
-            h->setAlignment(Qt::AlignHCenter);
-            auto* v = boundLabel(f, values[i].first, "value", *values[i].second);
-            v->setAlignment(Qt::AlignHCenter);
-            c->addWidget(h);
-            c->addWidget(v);
-            counters->addWidget(f, 1);
-        }
-        col->addLayout(counters);
-
-        QVBoxLayout* res = nullptr;
-        QFrame* rf = box(res, "result");
-        auto* ere = boundLabel(rf, "ere", "text", s.ere);
-        ere->setAlignment(Qt::AlignCenter);
-        ere->setMinimumHeight(40);
-        res->addWidget(ere);
-        col->addWidget(rf);
-        col->addStretch(1);
-
-        auto* foot = new QHBoxLayout;
-        foot->addStretch(1);
-        auto* finish = boundButton("Command1", s.Command1, [t = &s] { t->Command1_Click(); });
-        finish->setMinimumHeight(42);
-        foot->addWidget(finish);
-        col->addLayout(foot);
-        return col;
-    }
-
-    // The ring of the latest shot, for the picture of its outcome; -1 before any.
-    int lastRing_ = -1;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LineFile.h"
+#include "shell/frmMDI.h"
 
 namespace ks {
 
@@ -65,6 +66,34 @@ void Form6::Form_Load() {
 }
 
 void Form6::totalscore() { Label1[20].Caption = RankTitle(score.Caption.num()); }
+
+void Form6::Command1_Click() {
+    const double n = std::floor(score.Caption.num());
+    nscore = n;
+    ascore = n;
+    // The first row whose score is below: among equal scores the older stays higher.
+    int k = 0;
+    while (k < 10 && !(rowScore(k) < n)) ++k;
+    if (k == 10) return;
+
+    // The new table is worked out aside and only shown once it is safely in
+    // the file, so a failed write leaves screen, file and button as they were
+    // and a second try cannot enter the career twice.
+    std::array<std::string, 22> rows;
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = label2[i].Caption;
+    const size_t at = static_cast<size_t>(2 * k);
+    for (size_t i = rows.size() - 1; i >= at + 2; --i) rows[i] = rows[i - 2];
+    rows[at] = game.frmMDI().Label2.Caption;
+    rows[at + 1] = str(n);
+    if (!writeLines(highscorePath, std::vector<std::string>(rows.begin(), rows.begin() + 20))) {
+        game.ui.msgBox("The high-score table could not be saved to \"" + highscorePath +
+                           "\". The table stays as it was; you can try again.",
+                       "Highscore", MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) label2[i].Caption = rows[i];
+    Command1.Enabled = false;
+}
 
 double Form6::rowScore(int k) const {
     if (k < 0 || k > 10) return 0;

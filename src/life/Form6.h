@@ -58,6 +58,10 @@ public:
     // Where the table was read from and is written back to; taken at creation.
     std::string highscorePath;
 
+    // "Highscore update": enters the career into the table when its score
+    // beats a row, and writes the table back to the file.
+    void Command1_Click();
+
     // Sets the rank title from the score as last summed; it does not sum.
     void totalscore();
     // The score of table row k (0 = best) as a number; a score that is not a number counts 0.

@@ -21,6 +21,8 @@ public:
     std::array<Button, 6> Command1;
     Label Label1; // the reply to the last action; "-" at creation and after each break
     Label Label2; // the once-per-leg rule, fixed text
+
+    void Command1_Click(int Index);
 };
 
 } // namespace ks

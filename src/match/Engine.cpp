@@ -187,6 +187,10 @@ void Form2::divePenalty() {
     chance = sat16(chance + 1);
     act.Label1[1].Caption = str(chance);
     for (auto& zone : act.Image16) zone.Enabled = true;
+    // The penalty is the pending chance: the chance button has no attack
+    // behind it, and pressing it after the scene would step past the minute
+    // in which the penalty fell (in the last minute, past the end of the match).
+    cok.Visible = false;
     ShowAtCorner(game, act);
 }
 

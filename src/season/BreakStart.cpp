@@ -70,9 +70,17 @@ void BreakStart(Game& g) {
     f7.Label1.Caption = "-";
     for (auto& b : f7.Command1) b.Enabled = true;
 
-    // An injury or ban that the break ends also reopens the week's training,
-    // which the week advance kept closed for a player who was out; closed,
-    // the next match day would undo what the break training gives.
+    EndOutages(g);
+
+    s.ueber.Caption = "";
+    s.spa.Caption = "";
+    s.gehalt.Caption = "";
+    s.fin.Caption = "";
+    s.we[0].Caption = "";
+    s.we[1].Caption = "";
+}
+
+void EndOutages(Game& g) {
     auto& f5 = g.Form5();
     auto& f2 = g.Form2();
     if (f2.ausf > 0 || f5.injured[0].Caption != "healthy") {
@@ -81,13 +89,6 @@ void BreakStart(Game& g) {
     }
     f5.injured[0].Caption = "healthy";
     f5.injured[1].Caption = "0";
-
-    s.ueber.Caption = "";
-    s.spa.Caption = "";
-    s.gehalt.Caption = "";
-    s.fin.Caption = "";
-    s.we[0].Caption = "";
-    s.we[1].Caption = "";
 }
 
 void BreakTraining(Game& g) {

@@ -20,6 +20,12 @@ void ClearSeasonRows(Game& g);
 // `box` the reason is told in a message first.
 void EndCareer(Game& g, const char* reason, const char* caption, bool box);
 
+// Injuries and bans end ("healthy", "0"). One that was still running also
+// reopens the week's training, which the week advance kept closed for a
+// player who was out: closed, the next match day would undo the skills the
+// break gave.
+void EndOutages(Game& g);
+
 // ---- both breaks ----------------------------------------------------------
 // Hides the break's displays, ends injuries and bans, reopens public relations.
 void BreakStart(Game& g);

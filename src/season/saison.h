@@ -66,6 +66,14 @@ public:
     // Ends the break: the break training, then the winter break's way back
     // to the newspaper or the whole season end.
     void Command1_Click();
+    // A flag: the offer's club of the same index in that country's league.
+    void Image1_Click(int Index);
+    // "Change Team": accepts the offer shown, with its raise.
+    void wechsel_Click();
+    // Carries an accepted move out at the new season, loading the league of
+    // another country when the offer came from one. False, with nothing
+    // changed, when that league cannot be loaded.
+    bool wechsela();
 
     // ---- public variables ------------------------------------------------
     Variant veralt;           // club the player has agreed to join; "" when none

@@ -48,6 +48,9 @@ public:
     std::array<Label, 15> Label2;
     // Starts the next season; its caption tells whether the career goes on.
     Button Command1;
+
+    // Starts the next season, or ends the career in the game-over mode.
+    void Command1_Click();
 };
 
 } // namespace ks

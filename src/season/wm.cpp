@@ -143,6 +143,10 @@ void wm::nextMatch() {
     }
     f2.start.Visible = true;
     f2.halftime = 45;
+    // The cost comes off the skills as they stand: goals and chances since
+    // the draw have moved them, and the total must keep following them.
+    fit.Caption = str(Int(f1.Label3[5].Caption.num()));
+    tot.Caption = str(Int(f1.Label3[6].Caption.num()));
     if (f2.kader >= 2 && fit.Caption.num() >= 10) {
         const int cost = eins[0].Value ? 5 : 2;
         fit.Caption = str(Int(fit.Caption.num()) - cost);

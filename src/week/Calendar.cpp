@@ -126,19 +126,4 @@ void NationalQualificationVerdict(Game& g) {
     }
 }
 
-void WeeklyCompetitionRecords(Game& g) {
-    auto& f2 = g.Form2();
-    // Only the band of the difference matters; a wild score from a saved game
-    // stays within it.
-    const double diff = Int(f2.tb.Caption.num()) - Int(f2.ta.Caption.num());
-    const int d = static_cast<int>(std::clamp(diff, -1000.0, 1000.0));
-    if (f2.Spieltag > 0 && f2.Spielart == Competition::Cup) CupTieRecord(g, d);
-    if (f2.Spielart == Competition::European) {
-        ChampionsLeaguePoints(g);
-        ChampionsLeagueVerdict(g);
-        EuropeanTieRecord(g, d);
-    }
-    NationalQualificationVerdict(g);
-}
-
 } // namespace ks

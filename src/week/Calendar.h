@@ -28,9 +28,4 @@ void NationalQualificationVerdict(Game& g);
 // Whether this season's national cycle is a qualification ("...Qualification").
 bool QualificationSeason(Game& g);
 
-// The cup and European tie records, the Champions-league points and verdict
-// and the qualification verdict, in the order the weekly report runs them,
-// for the week just played (what the report does beside its lines).
-void WeeklyCompetitionRecords(Game& g);
-
 } // namespace ks

@@ -29,4 +29,34 @@ void ChanceConversionPopularity(Game& g);
 // ended, updates the cup and European state and rebuilds the league table.
 void OtherClubsAndTable(Game& g);
 
+// The national coach rates the player: Form2.nat, the status text on the
+// national-team screen and the squad level Form2.kader.
+void NationalTeamStatus(Game& g);
+
+// The sports page of the newspaper for the match just played: title, result
+// line, player line and scoring line of its competition, with the cup and
+// European records and the verdicts at their places; it ends the match's
+// chance and goal counts.
+void WeeklyMatchReport(Game& g);
+
+// Opens next week's training: the budget from fitness, last week's
+// distribution and the coach's verdict cleared, the spinners re-armed.
+void TrainingWeekReset(Game& g);
+
+// From the second season on, the press before the first match day opens the
+// paper with the new season.
+void SeasonStartNotice(Game& g);
+
+// The week's career score into Form6.nscore; offers "Highscore update" once
+// it has grown 50 since the last entry. Never withdraws the offer.
+void WeeklyCareerScore(Game& g);
+
+// The week's news off the pitch, in this order: private life, the football
+// week and money; it ends the week. `played` is the competition of the match
+// just played (the calendar has already set next week's).
+void privnews(Game& g, int16_t played);
+void PrivateLifeWeek(Game& g);
+void FootballWeekEvents(Game& g, int16_t played);
+void MoneyWeekEvents(Game& g);
+
 } // namespace ks

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chance/HZ.h"
+#include "chance/action.h"
 #include "core/Redraw.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -407,7 +408,7 @@ TEST_F(CalendarCareer, ACupOpponentLoadedBeforeTheMatchIsTheOneRecordedAfterIt) 
     EXPECT_EQ(g2.Label2[3].Caption, drawn);
     g2.tb.Caption = "2";
     g2.ta.Caption = "1";
-    WeeklyCompetitionRecords(game);
+    CupTieRecord(game, 1);
     EXPECT_EQ(game.Form3().pogegner[0].Caption, drawn);
     EXPECT_EQ(g2.b, 1);
 }
@@ -487,4 +488,19 @@ TEST_F(NationalMatch, AQualifierWeekScoresEachOfItsTwoMatches) {
     EXPECT_TRUE(rnd.script.empty());
     EXPECT_EQ(game.national().punktena.Caption, "6");
     expectWeekOver();
+}
+
+TEST_F(NationalMatch, ADivePenaltyInTheLastMinuteLeavesOnlyContinue) {
+    game.national().freund.Caption = "friendly match";
+    game.Form1().schalb[0].Value = true; // the player tries dives
+    f2().hze.Value = 89;
+    f2().abc = 89;
+    f2().halftime = 90;
+    quiet(1);                          // minute 89
+    rnd.push({2594.0 / 3000.0});       // minute 90: a dive earns a penalty
+    f2().start_Click();
+    EXPECT_TRUE(game.action().Visible);
+    // The penalty is the chance: "O.K." would step past the last minute and
+    // leave the match with no end.
+    EXPECT_FALSE(f2().cok.Visible);
 }

@@ -216,7 +216,8 @@ TEST_F(TournamentMatches, NextMatchPicksThePlayerAndTakesTheTrainingCost) {
         const char* what;
         int16_t kader;
         const char* nabo;
-        const char* fit;
+        const char* fit;   // Form1.Label3(5) as the match comes up
+        const char* total; // Form1.Label3(6)
         bool fullAction;
         const char* injured;
         const char* weeks;
@@ -227,15 +228,16 @@ TEST_F(TournamentMatches, NextMatchPicksThePlayerAndTakesTheTrainingCost) {
         const char* injuredAfter;
         const char* weeksAfter;
     } cases[] = {
-        {"score exactly 8", 3, "7", "80", true, "healthy", "0", "on the field", "1", "75", "395", "healthy", "0"},
-        {"score exactly 3", 3, "-3", "80", true, "healthy", "0", "on the bench", "0", "75", "395", "healthy", "0"},
-        {"score 2", 3, "-5", "80", false, "healthy", "0", "on the stand", "0", "78", "398", "healthy", "0"},
-        {"not in the squad", 1, "7", "80", true, "healthy", "0", "audience", "0", "80", "400", "healthy", "0"},
-        {"too tired for a cost", 2, "7", "9", true, "healthy", "0", "on the field", "1", "9", "400", "healthy", "0"},
-        {"a cost down to 5", 2, "7", "10", true, "healthy", "0", "on the field", "1", "5", "395", "healthy", "0"},
-        {"last injured match", 3, "7", "80", true, "injured", "1", "injured", "1", "75", "395", "healthy", "0"},
-        {"an injury count already run out", 3, "7", "80", true, "injured", "0", "injured", "1", "75", "395", "healthy", "0"},
-        {"a ban served", 3, "7", "80", true, "barred", "2", "barred", "1", "75", "395", "barred", "1"},
+        {"score exactly 8", 3, "7", "80", "400", true, "healthy", "0", "on the field", "1", "75", "395", "healthy", "0"},
+        {"score exactly 3", 3, "-3", "80", "400", true, "healthy", "0", "on the bench", "0", "75", "395", "healthy", "0"},
+        {"score 2", 3, "-5", "80", "400", false, "healthy", "0", "on the stand", "0", "78", "398", "healthy", "0"},
+        {"not in the squad", 1, "7", "80", "400", true, "healthy", "0", "audience", "0", "80", "400", "healthy", "0"},
+        {"too tired for a cost", 2, "7", "9", "400", true, "healthy", "0", "on the field", "1", "9", "400", "healthy", "0"},
+        {"a cost down to 5", 2, "7", "10", "400", true, "healthy", "0", "on the field", "1", "5", "395", "healthy", "0"},
+        {"goals since the draw raised the total", 2, "7", "81", "403", true, "healthy", "0", "on the field", "1", "76", "398", "healthy", "0"},
+        {"last injured match", 3, "7", "80", "400", true, "injured", "1", "injured", "1", "75", "395", "healthy", "0"},
+        {"an injury count already run out", 3, "7", "80", "400", true, "injured", "0", "injured", "1", "75", "395", "healthy", "0"},
+        {"a ban served", 3, "7", "80", "400", true, "barred", "2", "barred", "1", "75", "395", "barred", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,8 +252,11 @@ TEST_F(TournamentMatches, NextMatchPicksThePlayerAndTakesTheTrainingCost) {
         f4.nabo.Caption = c.nabo;
         f4.spi[3].Caption = "0";
         f4.spito[3].Caption = "0";
-        w().fit.Caption = c.fit;
+        // The screen still shows the values of the draw; the skills count.
+        w().fit.Caption = "80";
         w().tot.Caption = "400";
+        f1.Label3[5].Caption = c.fit;
+        f1.Label3[6].Caption = c.total;
         c.fullAction ? w().eins_Click(0) : w().ein_Click(1);
         f5.injured[0].Caption = c.injured;
         f5.injured[1].Caption = c.weeks;
@@ -266,10 +271,8 @@ TEST_F(TournamentMatches, NextMatchPicksThePlayerAndTakesTheTrainingCost) {
         EXPECT_EQ(f4.spi[0].Caption, "0");
         EXPECT_EQ(w().fit.Caption, c.fitAfter);
         EXPECT_EQ(w().tot.Caption, c.totAfter);
-        if (std::string(c.fitAfter) != c.fit) {
-            EXPECT_EQ(f1.Label3[5].Caption, c.fitAfter);
-            EXPECT_EQ(f1.Label3[6].Caption, c.totAfter);
-        }
+        EXPECT_EQ(f1.Label3[5].Caption, c.fitAfter);
+        EXPECT_EQ(f1.Label3[6].Caption, c.totAfter);
         EXPECT_EQ(f5.injured[0].Caption, c.injuredAfter);
         EXPECT_EQ(f5.injured[1].Caption, c.weeksAfter);
         // The board of the first match.

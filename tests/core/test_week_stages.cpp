@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "chance/action.h"
+#include "chance/erg.h"
+#include "life/Form6.h"
+#include "season/national.h"
+#include "shell/Navigation.h"
+#include "shell/frmMDI.h"
 #include "life/Form5.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -316,11 +321,15 @@ protected:
         f2.chance = 2;
         game.action().nGOALt = 1;
     }
+    // Draws for a week's news without events: a single week with nothing to
+    // tell, a football week without news, no money event.
+    void quietWeekNews() { rnd.push({0.0, 0.5, 0.0}); }
 };
 
 TEST_F(WeekAdvanceStages, ALeagueWeekRunsEveryStageBeforeTheBoardIsCleared) {
     for (int i = 0; i < 12; ++i) rnd.push({0.9}); // no other striker scores
     drawsForOnePointEach();
+    quietWeekNews();
     game.Form2().Command1_Click();
     EXPECT_TRUE(rnd.script.empty());
     auto& f2 = game.Form2();
@@ -343,8 +352,129 @@ TEST_F(WeekAdvanceStages, BeforeTheFirstMatchDayTheScorerListAndPointsStay) {
     f2.Spieltag = 0;
     f2.Label2[6].Caption = "-";
     game.Form4().List1[1].items = {"9"};
-    game.Form2().Command1_Click(); // no draws scripted: none may be taken
+    quietWeekNews(); // no other draws scripted: none may be taken
+    game.Form2().Command1_Click();
     EXPECT_EQ(items(game.Form4().List1[1]), std::vector<std::string>{"9"});
     EXPECT_EQ(items(game.Form3().punkte), (std::vector<std::string>{"10", "10", "4", "7"}));
     EXPECT_EQ(f2.Spieltag, 1);
+}
+
+// ---- the order of the stages -------------------------------------------------
+
+class WeekAdvanceOrder : public WeekAdvanceStages {
+protected:
+    // One advance after a match of the given competition, every draw neutral
+    // except the football event's.
+    void advance(int kind, std::initializer_list<double> footballDraws = {0.5}) {
+        auto& f2 = game.Form2();
+        f2.Spielart = static_cast<int16_t>(kind);
+        if (kind == Competition::League && f2.Spieltag != 0)
+            for (int i = 0; i < 12; ++i) rnd.push({0.9});
+        if (f2.Label2[6].Caption != "-") drawsForOnePointEach();
+        rnd.push({0.0});
+        rnd.push(footballDraws);
+        rnd.push({0.0});
+        f2.Command1_Click();
+        EXPECT_TRUE(rnd.script.empty());
+    }
+};
+
+TEST_F(WeekAdvanceOrder, TheYellowCardRuleJudgesTheMatchJustPlayed) {
+    // The calendar has set next week's league match by the time the cards are
+    // counted; a European match still does not ban.
+    struct Case { int kind; bool ban; };
+    for (Case c : {Case{Competition::League, true}, {Competition::Cup, true}, {Competition::European, false},
+                   {Competition::National, false}}) {
+        SCOPED_TRACE(c.kind);
+        SetUp();
+        game.Form2().ausf = 0;
+        game.Form5().karten.Caption = "5";
+        // A special week leaves the counter one ahead, as the calendar does.
+        if (c.kind != Competition::League) game.Form2().Spieltag = 2;
+        advance(c.kind);
+        EXPECT_EQ(game.Form2().Spielart, Competition::League);
+        EXPECT_EQ(game.Form5().karten.Caption, c.ban ? "0" : "5");
+        EXPECT_EQ(game.Form5().injured[0].Caption, c.ban ? "barred" : "healthy");
+    }
+}
+
+TEST_F(WeekAdvanceOrder, TrainingOpensOnlyForAPlayerWhoIsNotOut) {
+    struct Case { int ausf; bool trainingBefore; const char* state; bool trainingAfter; const char* stateAfter; };
+    const Case cases[] = {
+        {0, false, "injured", true, "healthy"},
+        {2, false, "injured", false, "injured"},
+        // A ban keeps the training ground open.
+        {2, true, "barred", true, "barred"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ausf);
+        SetUp();
+        game.Form2().ausf = static_cast<int16_t>(c.ausf);
+        game.Form1().Command1.Enabled = c.trainingBefore;
+        game.Form5().injured[0].Caption = c.state;
+        advance(Competition::League);
+        EXPECT_EQ(game.Form1().Command1.Enabled, c.trainingAfter);
+        EXPECT_EQ(game.Form5().injured[0].Caption, c.stateAfter);
+    }
+}
+
+TEST_F(WeekAdvanceOrder, ThePaperOpensOverTheBoardWithTheWeeksLines) {
+    auto& f2 = game.Form2();
+    auto& paper = game.erg();
+    game.Form4().List1[1].items = std::vector<std::string>(13, "0");
+    ScreenSwitch(game, f2);
+    f2.Label2[4].Caption = "home match";
+    f2.Image1.Visible = false;
+    f2.Image4.Visible = true;
+    game.frmMDI().mnuNeu.Enabled = false;
+    paper.spaz.Caption = "-"; // as the match start left it
+    advance(Competition::League);
+    EXPECT_TRUE(f2.Visible) << "the paper hides nothing";
+    EXPECT_TRUE(paper.Visible);
+    EXPECT_EQ(game.zOrder().back(), &paper);
+    EXPECT_EQ(paper.ueber.Caption, "Tight victory for  A against B with  2 : 1");
+    EXPECT_EQ(paper.spaz.Caption, "In the scorer list, he's now noted with 4  .");
+    EXPECT_EQ(paper.spa.Caption, " scored.");
+    EXPECT_EQ(paper.sportl.Caption, "no news");
+    EXPECT_EQ(game.Form3().Label1[9].Caption, "away match");
+    EXPECT_TRUE(f2.Image1.Visible);
+    EXPECT_FALSE(f2.Image4.Visible);
+    EXPECT_TRUE(game.frmMDI().mnuNeu.Enabled);
+    EXPECT_EQ(f2.specialWeek, 0);
+}
+
+TEST_F(WeekAdvanceOrder, AWeeksTrainingBonusOutlivesTheTrainingReset) {
+    advance(Competition::League, {2.1 / 35, 0.6});
+    auto& f1 = game.Form1();
+    EXPECT_EQ(f1.bonus[0].Caption, "1");
+    EXPECT_EQ(f1.train.Caption, str(TrainingBudget(48) + 1));
+}
+
+TEST_F(WeekAdvanceOrder, TheNewSeasonStartsTheRecordsAndThePaperAfresh) {
+    auto& f2 = game.Form2();
+    f2.Spieltag = 0;
+    f2.Label2[6].Caption = "-";
+    f2.b = 3;
+    f2.bue = 2;
+    game.Form4().saison.Caption = "2";
+    game.frmMDI().Label2.Caption = "Ede";
+    advance(Competition::League);
+    EXPECT_EQ(f2.b, 0);
+    EXPECT_EQ(f2.bue, 0);
+    EXPECT_EQ(game.erg().ueber.Caption, "The new season starts!");
+    EXPECT_EQ(game.erg().spa.Caption, "Ede looks forward to the new seasons.");
+}
+
+TEST_F(WeekAdvanceOrder, TheWeekOffersTheHighscoreUpdateAndRatesThePlayer) {
+    auto& f6 = game.Form6();
+    f6.Command1.Enabled = false;
+    f6.ascore = 10;
+    f6.scbu[0].Caption = "60";
+    game.Form1().Label3[6].Caption = "500";
+    advance(Competition::League);
+    EXPECT_TRUE(f6.Command1.Enabled);
+    EXPECT_EQ(f6.nscore, 60 + f6.scfr.Caption.num() + f6.scki.Caption.num() + f6.scve.Caption.num());
+    // The rating reads the total before this week's fitness and the bounded popularity.
+    EXPECT_EQ(game.Form2().nat.num(), 500 + 30 + 6 * 4);
+    EXPECT_EQ(game.national().team.Caption, "in the national team");
 }

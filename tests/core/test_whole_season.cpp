@@ -7,23 +7,28 @@
 
 #include <algorithm>
 #include <set>
+#include <cmath>
+
+#include "core/LineFile.h"
 
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "chance/erg.h"
 #include "life/Form5.h"
 #include "life/Form6.h"
+#include "season/Form8.h"
 #include "season/saison.h"
 #include "season/titel.h"
 #include "core/RealPorts.h"
+#include "season/national.h"
+#include "life/Form7.h"
+#include "life/ferns.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/Tournament.h"
-#include "season/national.h"
-#include "season/titel.h"
 #include "season/wm.h"
-#include "life/Form6.h"
 #include "shell/Formstart.h"
+#include "state/League.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -76,6 +81,9 @@ public:
 
     int scenes = 0;
     int matches = 0;
+    // Releases every timed shot on the optimal mark, a quarter second after
+    // the press, instead of somewhere around it.
+    bool sharpShooter = false;
 
 private:
     void playScene(action& act) {
@@ -91,7 +99,7 @@ private:
         int zone = static_cast<int>(pick_.Rnd() * 12);
         if (act.Image16[static_cast<size_t>(zone)].Enabled) {
             act.Image16_MouseDown(zone);
-            clock_.ms += 150 + static_cast<int64_t>(pick_.Rnd() * 250);
+            clock_.ms += sharpShooter ? 250 : 150 + static_cast<int64_t>(pick_.Rnd() * 250);
             act.Timer1_Timer();
             act.Image16_MouseUp(zone);
             return;
@@ -126,7 +134,44 @@ void expectNavigation(Game& g, bool usable) {
         EXPECT_EQ(m->Enabled, usable);
 }
 
-Break passBreak(Game& g, Random& pick) {
+// What the automatic player does with the season-end offers: the first one
+// is taken in the own league, the next one abroad, on the first flag of a
+// country that is not the present league's.
+struct TransferPlan {
+    bool active = false;
+    std::string acceptedClub;
+    std::string acceptedCountry;
+    int within = 0;
+    int abroad = 0;
+};
+
+void takeOffer(Game& g, TransferPlan& plan) {
+    auto& s = g.saison();
+    if (!plan.active || !s.wechsel.Visible || (plan.within > 0 && plan.abroad > 0)) return;
+    const std::string land = g.Formstart().land;
+    plan.acceptedCountry = land;
+    if (plan.within > 0) {
+        for (size_t i = 0; i < LeagueCountries().size(); ++i) {
+            if (LeagueCountries()[i].name == land) continue;
+            s.Image1_Click(static_cast<int>(i));
+            plan.acceptedCountry = LeagueCountries()[i].name;
+            break;
+        }
+    }
+    // Only a club about as strong as the own one: a career should last.
+    if (s.we[2].Caption.num() + 5 < g.Form3().Label1[3].Caption.num()) return;
+    s.wechsel_Click();
+    plan.acceptedClub = s.veralt.text();
+    EXPECT_FALSE(plan.acceptedClub.empty());
+}
+
+// A tournament summer, played to its end on the titles screen (below, with
+// the tournament summers).
+int playTournamentSummer(Game& game, AutoPlayer& player);
+
+// `player` plays the summer tournament of a qualified nation when one comes
+// between the season end and the titles screen.
+Break passBreak(Game& g, Random& pick, TransferPlan* plan = nullptr, AutoPlayer* player = nullptr) {
     auto& s = g.saison();
     if (!g.isLoaded<saison>() || !s.Visible) return Break::None;
     const bool winter = s.Command1.Caption == SeasonButton::WinterBreak;
@@ -154,9 +199,15 @@ Break passBreak(Game& g, Random& pick) {
     }
 
     const double age = g.frmMDI().Label3.Caption.num();
+    const double season = g.Form4().saison.Caption.num();
+    if (!winter && plan) takeOffer(g, *plan);
     s.Option1_Click(pick.Rnd() < 0.3 ? 0 : 1);
     s.Command1_Click();
     g.collectGarbage();
+    if (!winter && g.isLoaded<wm>() && g.wm().Visible) {
+        EXPECT_TRUE(player) << "a tournament summer with nobody to play it";
+        if (player) playTournamentSummer(g, *player);
+    }
     EXPECT_EQ(f5.injured[0].Caption, "healthy");
     EXPECT_FALSE(s.Visible);
     if (winter) {
@@ -183,10 +234,274 @@ Break passBreak(Game& g, Random& pick) {
     } else {
         EXPECT_EQ(g.frmMDI().Label3.Caption.num(), age + 1);
         EXPECT_EQ(g.Form2().Spieltag, 0);
-        EXPECT_EQ(g.Form4().saison.Caption, "2");
+        EXPECT_EQ(g.Form4().saison.Caption.num(), season + 1);
     }
     return Break::SeasonEnd;
 }
+// The week's newspaper and what the advance decides beside it: taken down
+// before each press of "starting next week", checked after it.
+class WeeksPaper {
+public:
+    explicit WeeksPaper(Game& g) : g_(g) {
+        // As after an entry in the table at the start: the update comes back
+        // once the score has risen 50 (goals, a wedding, money).
+        auto& f6 = g_.Form6();
+        f6.Command1.Enabled = false;
+        f6.ascore = weeklySum();
+    }
+
+    void before() {
+        auto& f2 = g_.Form2();
+        kind_ = f2.Spielart;
+        day_ = f2.Spieltag;
+        own_ = f2.Label2[2].Caption;
+        opp_ = f2.Label2[3].Caption;
+        for_ = static_cast<int>(f2.tb.Caption.num());
+        against_ = static_cast<int>(f2.ta.Caption.num());
+        tbText_ = f2.tb.Caption;
+        taText_ = f2.ta.Caption;
+        status_ = f2.aufg.Caption;
+        goals_ = g_.action().nGOALt;
+        chances_ = f2.chance;
+        bank_ = g_.Form5().Label1[7].Caption.num();
+        // "Highscore update" pressed since the last advance starts the rise anew.
+        risen_ = g_.Form6().Command1.Enabled;
+        married_ = f2.Label1.Caption == "married to";
+    }
+
+    void check() {
+        checkReport();
+        checkOffPitch();
+        checkNational();
+        checkHighscore();
+    }
+
+    // The player takes the first offer he gets, so the married weeks get played too.
+    void acceptOffer() {
+        auto& paper = g_.erg();
+        if (!paper.Command1.Visible) return;
+        const std::string bride = paper.frau.Caption;
+        paper.Command1_Click();
+        EXPECT_EQ(g_.Form5().Label1[16].Caption, bride);
+        EXPECT_EQ(g_.Form5().Label1[11].Caption, "married to");
+        EXPECT_FALSE(paper.Command1.Visible);
+        ++weddings;
+    }
+
+    int reports = 0;
+    int weddings = 0;
+    int offers = 0;
+
+private:
+    static bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+    void checkReport() {
+        auto& paper = g_.erg();
+        const bool league = kind_ == Competition::League;
+        if ((league || kind_ == Competition::Cup) && day_ == 0) return; // no match yet
+        ++reports;
+        static const char* titles[] = {"Dori - Sports Magazine", "GOAL - Cup News", "Gazzetta dello Dori", "World Football"};
+        EXPECT_EQ(paper.Label2[0].Caption, titles[kind_]);
+        const std::string& line = paper.ueber.Caption.str();
+        EXPECT_TRUE(has(line, own_.c_str()) && has(line, opp_.c_str())) << line;
+        EXPECT_TRUE(has(line, (tbText_ + " : " + taText_).c_str())) << line;
+        if (for_ > against_) {
+            EXPECT_TRUE(has(line, "victory") || has(line, "wins") || has(line, "next round")) << line;
+        } else if (for_ == against_) {
+            EXPECT_TRUE(has(line, "tied") || has(line, "out of the battle")) << line;
+        } else {
+            EXPECT_TRUE(has(line, "loses") || has(line, "defeat") || has(line, "outplayed")) << line;
+        }
+
+        const std::string name = g_.frmMDI().Label2.Caption;
+        const bool absent = status_ == PlayerStatus::OnTheStand || status_ == PlayerStatus::Injured ||
+                            status_ == PlayerStatus::Barred || status_ == PlayerStatus::OnTheBench;
+        const bool lineOfHisOwn = status_ != PlayerStatus::OnTheField && status_ != PlayerStatus::Audience;
+        const std::string& spaz = paper.spaz.Caption.str();
+        if (lineOfHisOwn) {
+            EXPECT_EQ(spaz.rfind(name + " ", 0), 0u) << status_ << ": " << spaz;
+        } else if (!league) {
+            EXPECT_EQ(spaz, "");
+        }
+        const std::string& spa = paper.spa.Caption.str();
+        if (absent) {
+            EXPECT_EQ(spa, "");
+            return;
+        }
+        const char* scoring = goals_ == 0 ? (chances_ < 2 ? " had just few chances" : " had some chances")
+                              : goals_ == 1 ? " scored."
+                              : goals_ == 2 ? " with good performance and 2 goals."
+                                            : " showed a spectacular performance.";
+        EXPECT_EQ(spa, name + scoring + (goals_ == 0 ? " and did not score." : ""));
+        // The league page names his standing in the scorer list: his league goals.
+        if (league) {
+            EXPECT_TRUE(has(spaz, (" " + g_.Form4().Tor[0].Caption.str() + " ").c_str())) << spaz;
+        }
+    }
+
+    void checkOffPitch() {
+        auto& paper = g_.erg();
+        EXPECT_FALSE(paper.frau.Caption.str().empty());
+        EXPECT_FALSE(paper.priv.Caption.str().empty());
+        EXPECT_FALSE(paper.sportl.Caption.str().empty());
+        EXPECT_FALSE(paper.fin.Caption.str().empty());
+        const bool offer = paper.priv.Caption == "would like to marry you !";
+        EXPECT_EQ(paper.Command1.Visible, offer);
+        if (offer) {
+            EXPECT_FALSE(married_) << "a married player gets no offers";
+            ++offers;
+        }
+        // The paper tells every money event; a quiet week leaves the account alone.
+        const double bank = g_.Form5().Label1[7].Caption.num();
+        // A break books its pay beside the week's news.
+        const double breakPay =
+            g_.isLoaded<saison>() && g_.saison().Visible ? g_.saison().gehalt.Caption.num() : 0.0;
+        if (paper.fin.Caption == "no news") {
+            EXPECT_EQ(bank, bank_ + breakPay);
+        } else if (!has(paper.fin.Caption.str(), "restaurant")) {
+            EXPECT_NE(bank, bank_) << paper.fin.Caption.str();
+        }
+        // An injury or a ban on the sports line keeps the player out.
+        const std::string& sports = paper.sportl.Caption.str();
+        if (has(sports, "downtime") || has(sports, "Downtime") || has(sports, "barred") || has(sports, "yellow cards")) {
+            EXPECT_GE(g_.Form2().ausf, 1) << sports;
+        }
+    }
+
+    void checkNational() {
+        const double r = g_.Form2().nat.num();
+        const double age = g_.frmMDI().Label3.Caption.num();
+        const char* team = r < 300   ? "No national team"
+                           : r < 350 ? (age <= 21 ? "U 21 national team" : "no national player")
+                           : r < 400 ? (age <= 30 ? "B-National team." : "no national player")
+                           : r < 500 ? "in the extended team"
+                           : r < 600 ? "in the national team"
+                           : r < 700 ? "Regular player"
+                                     : "Star player";
+        EXPECT_EQ(g_.national().team.Caption, team) << r;
+    }
+
+    double weeklySum() {
+        auto& f6 = g_.Form6();
+        double sum = f6.scfr.Caption.num();
+        for (const Label* l : {&f6.scki, &f6.scve, &f6.scbu[0], &f6.scbu[1], &f6.scbu[2], &f6.scbu[3], &f6.wm[0],
+                               &f6.euro[0], &f6.champ[0], &f6.uefa[0], &f6.meis[0], &f6.pok[0]})
+            sum += roundHalfEven(l->Caption.num());
+        return sum;
+    }
+
+    void checkHighscore() {
+        auto& f6 = g_.Form6();
+        // The sum is taken before the week's news; only a money event or a
+        // baby moves the parts after it.
+        auto& paper = g_.erg();
+        if (paper.fin.Caption == "no news" && paper.frau.Caption != "You'll have a baby!") {
+            EXPECT_EQ(f6.nscore, weeklySum());
+        }
+        risen_ = risen_ || f6.nscore - 50 >= f6.ascore;
+        EXPECT_EQ(f6.Command1.Enabled, risen_);
+    }
+
+    Game& g_;
+    int16_t kind_ = 0, day_ = 0;
+    std::string own_, opp_, tbText_, taText_, status_;
+    int for_ = 0, against_ = 0, goals_ = 0, chances_ = 0;
+    double bank_ = 0;
+    bool married_ = false;
+    bool risen_ = false;
+};
+
+// Off the pitch: an interview now and then, "Highscore update" whenever it is
+// offered, and the TV show with its studio game once the invitation comes.
+class MediaPlayer {
+public:
+    MediaPlayer(Game& g, test::FakeClock& clock, Random& pick) : g_(g), clock_(clock), pick_(pick) {
+        // The table of this run goes to a folder of its own, not the program's.
+        g_.Form6().highscorePath = table_.file("score.high");
+    }
+
+    void playWeek() {
+        // The show never outlasts the visit that opened it.
+        if (g_.isLoaded<ferns>()) {
+            EXPECT_FALSE(g_.ferns().Visible);
+        }
+        auto& mdi = g_.frmMDI();
+        mdi.tlbMDI_ButtonClick("highscore");
+        auto& f6 = g_.Form6();
+        if (f6.Command1.Enabled) {
+            const double before = f6.rowScore(0);
+            f6.Command1_Click();
+            ++updates;
+            EXPECT_EQ(f6.ascore, std::floor(f6.score.Caption.num()));
+            if (!f6.Command1.Enabled) {
+                EXPECT_GE(f6.rowScore(0), before);
+                auto lines = readLines(f6.highscorePath);
+                ASSERT_TRUE(lines.has_value());
+                EXPECT_EQ(lines->size(), 20u);
+            }
+        }
+        for (int k = 0; k + 1 < 10; ++k) EXPECT_GE(f6.rowScore(k), f6.rowScore(k + 1)) << "the best stand first";
+
+        mdi.tlbMDI_ButtonClick("presse");
+        auto& f7 = g_.Form7();
+        if (pick_.Rnd() < 0.3) {
+            const int i = 1 + static_cast<int>(pick_.Rnd() * 4);
+            if (f7.Command1[static_cast<size_t>(i)].Enabled) {
+                f7.Command1_Click(i);
+                ++interviews;
+                EXPECT_EQ(f7.Label1.Caption.str().substr(0, 1), " ");
+                EXPECT_FALSE(f7.Command1[static_cast<size_t>(i)].Enabled);
+            }
+        }
+        if (f7.Command1[5].Enabled) {
+            f7.Command1_Click(5);
+            if (g_.isLoaded<ferns>() && g_.ferns().Visible) playShow();
+        }
+    }
+
+    int updates = 0;
+    int interviews = 0;
+    int shows = 0;
+
+private:
+    void playShow() {
+        ++shows;
+        auto& s = g_.ferns();
+        auto& mdi = g_.frmMDI();
+        for (int answer = 0; answer < 3; ++answer) {
+            EXPECT_FALSE(mdi.tlbMDI.Buttons[2].Enabled);
+            EXPECT_FALSE(mdi.mnuSpeichern.Enabled);
+            EXPECT_TRUE(s.Command1[0].Enabled && s.Command1[1].Enabled);
+            s.Command1_Click(pick_.Rnd() < 0.5 ? 0 : 1);
+        }
+        EXPECT_TRUE(s.Frame1.Visible);
+        for (int shot = 0; shot < 6; ++shot) {
+            const int ring = shot < 3 ? 1 : 0;
+            ASSERT_TRUE(s.Image1[static_cast<size_t>(ring)].Enabled);
+            EXPECT_FALSE(s.Image1[static_cast<size_t>(1 - ring)].Enabled);
+            s.Image1_MouseDown(ring);
+            clock_.ms += 150 + static_cast<int64_t>(pick_.Rnd() * 250);
+            s.Timer1_Timer();
+            s.Image1_MouseUp(ring);
+        }
+        const double hits = s.treffer.Caption.num();
+        EXPECT_GE(hits, 0);
+        EXPECT_LE(hits, 6);
+        ASSERT_TRUE(s.Command1[2].Enabled);
+        s.Command1_Click(2);
+        EXPECT_FALSE(s.Visible);
+        EXPECT_EQ(s.interviewround, 0);
+        EXPECT_EQ(s.Versuche.Caption, "0");
+        EXPECT_TRUE(g_.Form7().Visible);
+        EXPECT_FALSE(g_.Form7().Command1[5].Enabled);
+        for (size_t p = 1; p <= 19; ++p) EXPECT_TRUE(mdi.tlbMDI.Buttons[p].Enabled) << p;
+    }
+
+    Game& g_;
+    test::FakeClock& clock_;
+    Random& pick_;
+    test::TempFolder table_;
+};
 
 } // namespace
 
@@ -215,6 +530,8 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     // League football only: out of the cup from the start (the calendar's own
     // seasons below play the cup, European and national weeks).
     game.Form2().gewp = 0;
+    WeeksPaper paper(game);
+    MediaPlayer media(game, clock, pick);
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
     test::TempFolder saves;
@@ -225,11 +542,15 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         player.train();
         game.frmMDI().tlbMDI_ButtonClick("Spiel");
         ASSERT_TRUE(player.playMatch());
+        paper.before();
         game.Form2().Command1_Click();
         game.collectGarbage();
+        paper.check();
+        paper.acceptOffer();
         const Break brk = passBreak(game, pick);
         EXPECT_EQ(brk == Break::Winter, week + 1 == game.LeagueLastIndex + 1);
         EXPECT_EQ(brk == Break::SeasonEnd, week + 1 == weeks);
+        media.playWeek();
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -258,6 +579,10 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     // The first week has no match; every other week plays one.
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
+    EXPECT_EQ(paper.reports, weeks - 1); // every match has its report
+    EXPECT_GT(paper.weddings, 0);             // the seeds do reach a wedding
+    EXPECT_TRUE(game.Form6().Command1.Enabled || media.updates > 0) << "the season's score rose 50";
+    EXPECT_GT(media.interviews, 0);
 
     // A save followed by a load in a fresh program gives the same records;
     // saved in the last week the player can save, before the season end.
@@ -303,8 +628,8 @@ void startCareer(Game& game, const std::string& country, int club) {
 void makeNationalStar(Game& game, bool skills = false) {
     if (skills) {
         auto& f1 = game.Form1();
-        for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = "90";
-        f1.Label3[6].Caption = "540";
+        for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = f1.nT[i].Caption = "90";
+        f1.Label3[6].Caption = f1.nT[6].Caption = "540";
     }
     game.Form4().nabo.Caption = "20";
     game.Form2().kader = 4;
@@ -365,7 +690,9 @@ TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
         cupWeeks += kind == Competition::Cup;
         europeanWeeks += kind == Competition::European;
         nationalWeeks += kind == Competition::National;
-        ASSERT_TRUE(player.playMatch());
+        bool okm = player.playMatch();
+        if (!okm) std::cerr << "DBG kind " << kind << " hze " << f2.hze.Value << " abc " << f2.abc.num() << " halftime " << f2.halftime << " start " << f2.start.Visible << " cmd " << f2.Command1.Visible << " hz " << game.HZ().Visible << " " << game.HZ().Label5.Caption << " aufg " << f2.aufg.Caption << " uefavar " << f2.uefavar.num() << " f2vis " << f2.Visible << "\n";
+        ASSERT_TRUE(okm);
 
         const int s = f2.Spieltag;
         starPlayer();
@@ -457,6 +784,8 @@ std::ostream& operator<<(std::ostream& os, const SummerCase& c) { return os << "
 
 class TournamentSummer : public PlayedCareer<SummerCase> {};
 
+namespace {
+
 // Plays the tournament screen's matches until "End" and presses it; checks
 // each match and the titles screen the summer ends on. Returns the matches played.
 int playTournamentSummer(Game& game, AutoPlayer& player) {
@@ -470,6 +799,7 @@ int playTournamentSummer(Game& game, AutoPlayer& player) {
     for (size_t k = 3; k <= 6; ++k)
         for (size_t j = 0; j < k; ++j) EXPECT_NE(w.geg[k].Caption, w.geg[j].Caption) << k << " " << j;
     const double careerNational = game.Form4().spito[3].Caption.num();
+    const bool star = game.Form4().nabo.Caption.num() >= 20;
     const double careerLeague = game.Form4().spito[0].Caption.num();
 
     int matches = 0;
@@ -485,12 +815,17 @@ int playTournamentSummer(Game& game, AutoPlayer& player) {
         EXPECT_EQ(f2.Spielart, Competition::National);
         EXPECT_EQ(f2.Label2[2].Caption, nation);
         EXPECT_EQ(f2.Label2[3].Caption, w.geg[static_cast<size_t>(matches)].Caption);
-        // A star in the squad plays unless he is out.
+        // A player outside the squad watches; a star in it plays unless he is out.
         const std::string& status = f2.aufg.Caption;
-        EXPECT_TRUE(status == PlayerStatus::OnTheField || status == PlayerStatus::Injured || status == PlayerStatus::Barred)
-            << status;
-        // Full training costs five points of fitness while he has ten.
-        EXPECT_EQ(w.fit.Caption.num(), val(fitBefore) >= 10 ? val(fitBefore) - 5 : val(fitBefore));
+        const bool squad = f2.kader >= 2;
+        const bool out = status == PlayerStatus::Injured || status == PlayerStatus::Barred;
+        if (!squad) {
+            EXPECT_TRUE(status == PlayerStatus::Audience || out) << status;
+        } else if (star) {
+            EXPECT_TRUE(status == PlayerStatus::OnTheField || out) << status;
+        }
+        // Full training costs five points of fitness while he has ten, in the squad.
+        EXPECT_EQ(w.fit.Caption.num(), squad && val(fitBefore) >= 10 ? val(fitBefore) - 5 : val(fitBefore));
         const bool ended = player.playMatch();
         // A shoot-out leads straight back to the tournament screen.
         EXPECT_TRUE(ended || w.Visible);
@@ -525,15 +860,18 @@ int playTournamentSummer(Game& game, AutoPlayer& player) {
     EXPECT_FALSE(w.Visible);
     EXPECT_EQ(t.welt.Caption, winner);
     EXPECT_EQ(t.weltu.Caption, tournament);
-    EXPECT_EQ((worldCup ? f6.wm : f6.euro)[1].Caption.num(), titles + (winner == nation ? 1 : 0));
+    const bool title = winner == nation && f2.kader >= 2;
+    EXPECT_EQ((worldCup ? f6.wm : f6.euro)[1].Caption.num(), titles + (title ? 1 : 0));
     EXPECT_EQ((worldCup ? f6.euro : f6.wm)[1].Caption.num(), otherTitles);
     EXPECT_EQ(nat.qual.Caption, "*");
     EXPECT_EQ(game.Form3().Label1[2].Caption, game.frmMDI().Label10.Caption);
     EXPECT_EQ(game.Form4().spi[3].Caption, "0");
-    EXPECT_GE(game.Form4().spito[3].Caption.num(), careerNational + 1);
+    EXPECT_GE(game.Form4().spito[3].Caption.num(), careerNational + (star ? 1 : 0));
     EXPECT_EQ(game.Form4().spito[0].Caption.num(), careerLeague) << "no phantom league match";
     return matches;
 }
+
+} // namespace
 
 TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
     const SummerCase& c = GetParam();
@@ -543,7 +881,6 @@ TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
     startCareer(game, "Germany", 9);
     AutoPlayer player(game, clock, pick);
     makeNationalStar(game, true);
-    game.Form1().nT[6].Caption = "540";
     game.national().nast.Caption = c.nationStrength;
     game.national().qual.Caption = "qualified";
     game.Form4().saison.Caption = c.season;
@@ -601,3 +938,172 @@ TEST_P(SeasonAndSummer, TheSeasonEndLeadsIntoTheTournamentAndItsEndToTheTitles) 
 
 INSTANTIATE_TEST_SUITE_P(Careers, SeasonAndSummer,
                          ::testing::Values(SummerCase{"5", 31u, "80"}, SummerCase{"3", 32u, "80"}));
+
+// ---- a whole career: season after season ---------------------------------------
+
+namespace {
+
+// Honours on the career-score screen: the sum of the counts of the six pairs
+// that the titles screen books, and of their points.
+std::pair<double, double> honours(Game& g) {
+    auto& f6 = g.Form6();
+    double count = 0, points = 0;
+    for (const auto* pair : {&f6.konig, &f6.fuja, &f6.meis, &f6.pok, &f6.uefa, &f6.champ}) {
+        points += (*pair)[0].Caption.num();
+        count += (*pair)[1].Caption.num();
+    }
+    return {count, points};
+}
+
+void expectSkillsSound(Game& g) {
+    auto& f1 = g.Form1();
+    double sum = 0;
+    for (size_t i = 0; i <= 5; ++i) sum += f1.Label3[i].Caption.num();
+    EXPECT_EQ(sum, f1.Label3[6].Caption.num()) << "the total follows every skill change";
+}
+
+} // namespace
+
+class WholeCareer : public WholeSeason {
+protected:
+    struct Outcome {
+        int seasons = 0; // seasons completed through the titles screen
+        int within = 0, abroad = 0, awards = 0;
+        double honours = 0;
+        std::string end;  // why the career ended, if it did
+    };
+
+    // One career of up to ten seasons through the real handlers, every
+    // week's, break's and season start's invariants checked on the way.
+    Outcome playCareer(uint64_t seed) {
+        Outcome out;
+        MixingRandom rnd(clock, seed);
+        MixingRandom pick(clock, seed ^ 0x5EA5011);
+        Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+        auto& fs = game.Formstart();
+        fs.Text1_Change("Auto Player");
+        for (int k : {0, 1, 2, 3, 4}) fs.Slider1_Set(k, 30);
+        fs.Slider1_Set(5, 50);
+        // A club of the top of the table, so that a career can last.
+        fs.Combo1.ListIndex = 1;
+        fs.Combo1.Text = fs.Combo1.List(1);
+        fs.Command1_Click();
+        AutoPlayer player(game, clock, pick);
+        player.sharpShooter = true;
+        TransferPlan plan;
+        plan.active = true;
+        test::TempFolder saves;
+
+        for (int season = 1; season <= 10; ++season) {
+            SCOPED_TRACE("season " + std::to_string(season));
+            const auto honoursBefore = honours(game);
+            Break brk = Break::None;
+            for (int week = 0; week < 60 && brk != Break::SeasonEnd; ++week) {
+                SCOPED_TRACE("week " + std::to_string(week));
+                player.train();
+                game.frmMDI().tlbMDI_ButtonClick("Spiel");
+                EXPECT_TRUE(player.playMatch());
+                game.Form2().Command1_Click();
+                game.collectGarbage();
+                brk = passBreak(game, pick, &plan, &player);
+                expectSkillsSound(game);
+                EXPECT_FALSE(game.action().Visible);
+            }
+            EXPECT_EQ(brk, Break::SeasonEnd);
+            auto& t = game.titel();
+            if (IsGameOverCaption(t.Command1.Caption)) {
+                // The titles button closes the career for good.
+                out.end = game.Form6().endb.Caption;
+                t.Command1_Click();
+                auto& mdi = game.frmMDI();
+                for (int p = 1; p <= 18; ++p)
+                    EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, p == 2 || p == 4) << p;
+                EXPECT_TRUE(mdi.mnuNeu.Enabled);
+                EXPECT_FALSE(mdi.mnuSpeichern.Enabled || mdi.mnuÖffnen.Enabled || mdi.mnutor.Enabled);
+                EXPECT_TRUE(game.erg().Visible);
+                EXPECT_GE(honours(game).first, honoursBefore.first);
+                return out;
+            }
+
+            const std::string oldClub = game.frmMDI().Label10.Caption;
+            const std::string oldLand = fs.land;
+            const std::string accepted = plan.acceptedClub;
+            const std::string country = plan.acceptedCountry;
+            bool relegatedTarget = false;
+            for (auto& l : t.tab) relegatedTarget |= !accepted.empty() && l.Caption == accepted;
+            t.Command1_Click();
+            if (game.isLoaded<Form8>() && game.Form8().Visible) {
+                ++out.awards;
+                EXPECT_FALSE(game.frmMDI().mnuSpeichern.Enabled);
+                game.Form8().Command1_Click();
+            }
+            game.collectGarbage();
+
+            // The new season: navigation back, the paper in front, the club
+            // in its league's table at its own index.
+            auto& mdi = game.frmMDI();
+            for (int p = 1; p <= 19; ++p) EXPECT_TRUE(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled) << p;
+            EXPECT_TRUE(mdi.mnuSpeichern.Enabled);
+            EXPECT_EQ(game.zOrder().back(), &game.erg());
+            EXPECT_FALSE(t.Visible);
+            EXPECT_EQ(game.Form2().Spieltag, 0);
+            EXPECT_EQ(game.Form4().saison.Caption.num(), season + 1);
+            EXPECT_TRUE(game.saison().veralt.text().empty());
+            EXPECT_TRUE(game.saison().offerCountry.empty());
+            const std::string club = mdi.Label10.Caption;
+            auto& f3 = game.Form3();
+            EXPECT_EQ(f3.List1.List(fs.nr), club);
+            EXPECT_NE(std::find(f3.tabver.items.begin(), f3.tabver.items.end(), club), f3.tabver.items.end());
+            EXPECT_EQ(f3.List1.ListCount(), game.LeagueLastIndex + 1);
+            EXPECT_EQ(findLeagueCountry(fs.land)->lastIndex, game.LeagueLastIndex);
+            EXPECT_EQ(f3.Label1[3].Caption.str(), f3.List2.List(fs.nr));
+            EXPECT_GE(honours(game).first, honoursBefore.first);
+            EXPECT_GE(honours(game).second, honoursBefore.second);
+            if (!accepted.empty()) {
+                plan.acceptedClub.clear();
+                if (relegatedTarget) {
+                    EXPECT_EQ(club, oldClub);
+                } else {
+                    EXPECT_EQ(club, accepted);
+                    EXPECT_EQ(fs.land, country);
+                    ++(country == oldLand ? out.within : out.abroad);
+                    plan.within = out.within;
+                    plan.abroad = out.abroad;
+                    EXPECT_NE(game.Form6().staver.Caption.str().find(club), std::string::npos);
+                    if (country != oldLand) {
+                        // The scorer list is the new league's, with the player in it.
+                        auto& names = game.Form4().List1[3].items;
+                        EXPECT_NE(std::find(names.begin(), names.end(), mdi.Label2.Caption.str()), names.end());
+                    }
+                }
+            }
+
+            // A save and a load at the season start give back the same saved file.
+            const std::string path = saves.file("season" + std::to_string(season) + ".qvl");
+            EXPECT_TRUE(SaveGameFile(game, path));
+            Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+            EXPECT_EQ(LoadGameFile(fresh, path), std::nullopt);
+            EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
+            out.seasons = season;
+        }
+        out.honours = honours(game).first;
+        return out;
+    }
+};
+
+// Careers end early now and then (relegation, the board, a move to a weak
+// club); the automatic player starts anew until one lasts ten seasons with a
+// move inside the league and one abroad. Every career on the way is checked.
+TEST_F(WholeCareer, TenSeasonsThroughTitlesAwardsAndTransfers) {
+    bool done = false;
+    int endings = 0;
+    for (uint64_t seed = 1; seed <= 24 && !done; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Outcome o = playCareer(seed);
+        if (HasFailure()) return;
+        if (!o.end.empty()) ++endings;
+        done = o.seasons == 10 && o.within > 0 && o.abroad > 0;
+    }
+    EXPECT_TRUE(done) << "no career lasted ten seasons with both kinds of move (" << endings << " ended early)";
+}
+

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "chance/action.h"
@@ -74,16 +75,22 @@ TEST_F(ChanceSceneView, APenaltyIsShotByHoldingAZoneAndLettingGoOnTheMark) {
     QTest::mouseClick(child<QCheckBox>("Check1"), Qt::LeftButton);
     EXPECT_EQ(scene().tickFlag, 1);
 
+    // The bar's timer stands still until a zone is held, then ticks on its own.
+    auto* barTimer = v->findChild<QTimer*>();
+    ASSERT_NE(barTimer, nullptr);
+    EXPECT_FALSE(barTimer->isActive());
     rnd.script.assign(24, 0.5);
     QTest::mousePress(zone, Qt::LeftButton);
     EXPECT_EQ(scene().heldFlag, 1);
+    EXPECT_TRUE(barTimer->isActive());
+    EXPECT_EQ(barTimer->interval(), 100);
     clock.ms += 120;
-    QTest::qWait(260); // the bar's timer ticks while the zone is held
-    EXPECT_EQ(child<QProgressBar>("schu")->value(), 12);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QProgressBar>("schu")->value() == 12; }, 10000));
     test::saveShot(*window, "action_aiming");
     clock.ms += 130;
     QTest::mouseRelease(zone, Qt::LeftButton);
     EXPECT_EQ(scene().heldFlag, 0);
+    EXPECT_FALSE(barTimer->isActive());
     EXPECT_EQ(scene().schu.Value, 25);
     EXPECT_EQ(child<QProgressBar>("schu")->value(), 25);
     EXPECT_FALSE(zone->isEnabled());

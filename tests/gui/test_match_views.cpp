@@ -1,9 +1,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "chance/HZ.h"
 #include "match/Form2.h"
 #include "GuiSupport.h"
 
@@ -19,6 +22,18 @@ protected:
     }
     QWidget* board() { return window->viewOf(game.find<Form2>()); }
     QString text(const char* name) { return board()->findChild<QLabel*>(name)->text(); }
+    // A chance of the player's side waits for "O.K.".
+    void offerChance() {
+        window->act([&] {
+            Form2& f = game.Form2();
+            f.aufg.Caption = PlayerStatus::OnTheField;
+            f.hze.Value = 45;
+            f.Label2[12].Visible = true;
+            f.cf.Caption = "FC Brenzbach 04";
+            f.cok.Visible = true;
+            f.Command1.Visible = false;
+        });
+    }
 };
 
 TEST_F(MatchViewSmoke, BoardShowsTheRecordAndFitsTheCentralArea) {
@@ -68,4 +83,50 @@ TEST_F(MatchViewSmoke, FreshBoardOffersOnlyTheWeekButton) {
     for (const char* b : {"start", "cok", "weiter", "Command1"})
         EXPECT_EQ(v->findChild<QPushButton*>(b)->isVisible(), std::string_view(b) == "Command1") << b;
     EXPECT_EQ(v->findChild<QPushButton*>("Command1")->text(), "starting next week");
+}
+
+TEST_F(MatchViewSmoke, ThePauseTimerRunsOnlyWhileAPauseIsArmed) {
+    auto* pause = board()->findChild<QTimer*>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->isActive()) << "a board waiting for the player keeps the processor idle";
+    window->act([&] { game.Form2().pauseArmed = 1; });
+    EXPECT_TRUE(pause->isActive());
+    EXPECT_EQ(pause->interval(), 1);
+    window->act([&] { game.Form2().pauseArmed = 0; });
+    EXPECT_FALSE(pause->isActive());
+}
+
+// The screen between parts is smaller than the board: a strip of "O.K."
+// shows beside it. A click there must not play a chance behind the pause.
+TEST_F(MatchViewSmoke, TheOKStripCannotBeClickedUnderTheScreenBetweenParts) {
+    offerChance();
+    window->act([&] {
+        HZ& hz = game.HZ();
+        hz.Label5.Caption = BreakTitle::Halftime;
+        game.show(hz);
+    });
+    QWidget* area = window->centralArea();
+    auto* cok = board()->findChild<QPushButton*>("cok");
+    QWidget* pause = window->viewOf(&game.HZ());
+    ASSERT_TRUE(pause->isVisible());
+    QPoint strip = cok->mapTo(area, QPoint(cok->width() / 2, cok->height() - 4));
+    ASSERT_FALSE(pause->geometry().contains(strip)) << "the strip is in the open";
+    QWidget* hit = area->childAt(strip);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == cok || board()->isAncestorOf(hit));
+    test::saveShot(*window, "form2_under_halftime");
+
+    rnd.script.assign(50, 0.5);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(area, strip));
+    Form2& f = game.Form2();
+    EXPECT_EQ(rnd.script.size(), 50u) << "no chance was played";
+    EXPECT_TRUE(f.cok.Visible);
+    EXPECT_EQ(f.toran.Caption, "");
+    EXPECT_EQ(f.hze.Value, 45);
+    EXPECT_TRUE(game.HZ().Visible);
+    EXPECT_TRUE(pause->isVisible());
+
+    // Once the pause is gone, the board's buttons are in play again.
+    window->act([&] { game.hide(game.HZ()); });
+    EXPECT_TRUE(cok->isEnabled());
 }

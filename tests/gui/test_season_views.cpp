@@ -10,6 +10,11 @@
 #include "season/national.h"
 #include "season/saison.h"
 #include "season/titel.h"
+#include "season/Form8.h"
+#include "season/Breaks.h"
+#include "shell/Formstart.h"
+#include "state/Form3.h"
+#include "match/Form2.h"
 #include "shell/Navigation.h"
 #include "state/Form4.h"
 #include "GuiSupport.h"
@@ -182,4 +187,65 @@ TEST_F(SeasonViews, BreakButtonAndTitlesScreenReachTheirRecords) {
     EXPECT_EQ(text(v, "tauf_0"), "SpVgg Grafenstein");
     EXPECT_FALSE(v->findChild<QFrame*>("tournament")->isVisible());
     EXPECT_EQ(v->findChild<QPushButton*>("Command1")->text(), "Starting with season");
+}
+
+TEST_F(SeasonViews, AwardAndTitlesButtonsStartTheSeason) {
+    rnd.script.assign(64, 0.5);
+    window->act([&] {
+        shipped.frmMDI().Label2.Caption = "Jan Petersen";
+        titel& t = shipped.titel();
+        t.tfu.Caption = "Jan Petersen";
+        t.tme.Caption = "FC Brenzbach 04";
+        t.tpo.Caption = "SV Kaltenfeld";
+        shipped.erg();
+        ShowAtCorner(shipped, t);
+    });
+    view(shipped.titel())->findChild<QPushButton*>("Command1")->click();
+    QWidget* v = view(shipped.Form8());
+    check(v, "form8");
+    EXPECT_EQ(text(v, "Label1"), "Jan Petersen");
+    EXPECT_EQ(text(v, "Label5"), "footballer of the year");
+    EXPECT_EQ(text(v, "Label3"), "SV Kaltenfeld");
+    EXPECT_FALSE(v->findChild<QLabel*>("Image1")->pixmap().isNull());
+    v->findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(view(shipped.erg())->isVisible());
+    EXPECT_TRUE(shipped.frmMDI().mnuSpeichern.Enabled);
+}
+
+// A move abroad made with the mouse: a flag, "Change Team", the season
+// screen's button and the titles screen's; the ranking then shows the new league.
+TEST_F(SeasonViews, TransferAbroadByHand) {
+    rnd.script.assign(600, 0.5);
+    window->act([&] {
+        auto& fs = shipped.Formstart();
+        fs.Text1_Change("Hans");
+        fs.Command1_Click();
+        shipped.Form2().gesu = 5;
+        shipped.Form4().Tor[0].Caption = "30";
+        SeasonEndBreak(shipped);
+    });
+    QWidget* s = view(shipped.saison());
+    ASSERT_TRUE(s->isVisible());
+    ASSERT_TRUE(s->findChild<QPushButton*>("wechsel")->isVisible());
+    s->findChild<QToolButton*>("Image1_3")->click(); // Spain
+    s->findChild<QPushButton*>("wechsel")->click();
+    EXPECT_FALSE(s->findChild<QPushButton*>("wechsel")->isVisible());
+    const std::string club = shipped.saison().veralt.text();
+    s->findChild<QPushButton*>("Command1")->click();
+    QWidget* t = view(shipped.titel());
+    ASSERT_TRUE(t->isVisible());
+    check(t, "titel_season_end");
+    t->findChild<QPushButton*>("Command1")->click();
+    if (shipped.isLoaded<Form8>() && shipped.Form8().Visible) view(shipped.Form8())->findChild<QPushButton*>("Command1")->click();
+
+    EXPECT_EQ(shipped.Formstart().land, "Spain");
+    EXPECT_EQ(shipped.frmMDI().Label10.Caption, club);
+    window->act([&] { shipped.frmMDI().tlbMDI_ButtonClick("Tabelle"); });
+    QWidget* ranking = view(shipped.Form3());
+    check(ranking, "ranking_abroad");
+    auto* table = ranking->findChild<QTableWidget*>("strengths");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 20);
+    EXPECT_EQ(table->item(shipped.Formstart().nr, 0)->text().toStdString(), club);
 }

@@ -18,6 +18,7 @@
 #include "state/Form4.h"
 #include "shell/Formstart.h"
 #include "state/Form3.h"
+#include "state/Form4.h"
 #include "GuiSupport.h"
 
 using namespace ks;
@@ -70,7 +71,9 @@ TEST_F(SpecialWeeksView, CupEuropeanAndNationalWeeksArePlayedInTheWindow) {
         window->act([&] {
             auto& f2 = shipped.Form2();
             f2.Spieltag = c.afterDay;
-            f2.kader = 4;
+            // A star of his national team: the week's rating calls him up.
+            shipped.Form1().Label3[6].Caption = "600";
+            shipped.Form4().nabo.Caption = "20";
             f2.Command1_Click(); // the advance after the league day sets up the special week
             shipped.Form1().Command1_Click(); // the week's training
         });
