@@ -1,5 +1,6 @@
 // The player's goal and the small steps every outcome of the scene shares.
 
+#include <algorithm>
 #include <cmath>
 
 #include "chance/action.h"
@@ -12,7 +13,8 @@
 namespace ks {
 
 namespace {
-size_t competition(Game& g) { return static_cast<size_t>(g.Form2().Spielart); }
+// Callers check knownCompetition first; the clamp keeps a stray code in bounds.
+size_t competition(Game& g) { return static_cast<size_t>(std::clamp<int>(g.Form2().Spielart, 0, 3)); }
 bool knownCompetition(Game& g) { return g.Form2().Spielart >= 0 && g.Form2().Spielart <= 3; }
 void addWhole(Label& l, int step) { l.Caption = str(Int(l.Caption.num()) + step); }
 } // namespace

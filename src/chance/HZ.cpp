@@ -38,7 +38,6 @@ void HZ::Command1_Click() {
     } else {
         f2.halftime = 90;
     }
-    if (Label5.Caption == BreakTitle::FinalPhase) f2.hze.Value = 75;
     if (Label5.Caption == BreakTitle::SecondLeg) prepareSecondLeg();
     if (Label5.Caption == BreakTitle::Overtime) {
         SoundCue(g, 1);

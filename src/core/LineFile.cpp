@@ -1,10 +1,14 @@
 #include "core/LineFile.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ks {
 
@@ -63,6 +67,9 @@ std::string utf8ToCp1252(const std::string& in) {
         i += len;
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out.push_back(static_cast<char>(cp)); continue; }
         char mapped = '?';
+        // The five bytes Windows-1252 leaves unassigned were read as the code
+        // points of the same value; they go back as the bytes they were.
+        if (cp >= 0x80 && cp <= 0x9F && kHigh[cp - 0x80] == 0) mapped = static_cast<char>(cp);
         for (int k = 0; k < 32; ++k)
             if (kHigh[k] == cp) { mapped = static_cast<char>(0x80 + k); break; }
         out.push_back(mapped);
@@ -100,22 +107,81 @@ std::optional<std::vector<std::string>> readLines(const std::string& path) {
     return lines;
 }
 
-bool writeLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        for (const auto& l : lines) f << utf8ToCp1252(l) << "\r\n";
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(tmp.c_str());
+std::string fileErrorText(int err) {
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EACCES:
+    case EPERM: return "the folder is write-protected or you may not write there";
+    case EROFS: return "the drive is read-only";
+    case ENOENT:
+    case ENOTDIR: return "the folder does not exist";
+    case EISDIR: return "a folder has that name";
+    case ENAMETOOLONG: return "the name is too long";
+    case EIO: return "the disk reported a read or write error";
+    default: return std::strerror(err);
+    }
+}
+
+namespace {
+
+// A name for the new file beside the old one that no file has yet. The same
+// folder keeps the final rename on one drive, so it replaces the old file in
+// one step.
+int createTemporary(const std::string& path, std::string& tmp) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".part";
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
             return false;
         }
+        done += static_cast<size_t>(n);
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    return true;
+}
+
+} // namespace
+
+bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* why) {
+    std::string data;
+    for (const auto& l : lines) data += utf8ToCp1252(l) + "\r\n";
+
+    auto fail = [&](int err, const std::string& tmp) {
+        if (why) *why = fileErrorText(err);
+        if (!tmp.empty()) ::unlink(tmp.c_str());
         return false;
+    };
+    std::string tmp;
+    int fd = createTemporary(path, tmp);
+    if (fd < 0) return fail(errno, "");
+    // The data must be on the disk before the new file takes the old one's
+    // name, or a power cut right after saving could leave an empty file.
+    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(err, tmp);
+    }
+    if (::close(fd) != 0) return fail(errno, tmp);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno, tmp);
+    // The rename itself lasts once the folder is on the disk too.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

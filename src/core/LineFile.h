@@ -17,8 +17,13 @@ std::string utf8ToCp1252(const std::string& in);
 // line end does not make an extra empty line. nullopt when the file cannot be read.
 std::optional<std::vector<std::string>> readLines(const std::string& path);
 
-// Writes the lines, each ended by CR LF. The file is written to a temporary
-// name first and renamed, so a failure never leaves half a file behind.
-bool writeLines(const std::string& path, const std::vector<std::string>& lines);
+// Writes the lines, each ended by CR LF. The file is written under a new
+// name of its own in the same folder, put on the disk and only then renamed,
+// so a failure never leaves half a file behind and never touches another
+// file. On failure `why`, when given, says what went wrong in the player's words.
+bool writeLines(const std::string& path, const std::vector<std::string>& lines, std::string* why = nullptr);
+
+// A file-system error number in the player's words ("the disk is full").
+std::string fileErrorText(int err);
 
 } // namespace ks

@@ -1,5 +1,6 @@
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <charconv>
@@ -39,8 +40,48 @@ double val(std::string_view s) {
     if (*b == '+') ++b;
     double v = 0;
     auto res = std::from_chars(b, num.c_str() + num.size(), v);
-    if (res.ec == std::errc::result_out_of_range) v = (*b == '-') ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the decimal exponent of the
+        // first significant digit tells which.
+        const size_t e = num.find('e');
+        const std::string mantissa = num.substr(0, e);
+        long exp10 = 0;
+        if (e != std::string::npos) {
+            size_t k = e + 1;
+            bool negative = k < num.size() && num[k] == '-';
+            if (k < num.size() && (num[k] == '-' || num[k] == '+')) ++k;
+            for (; k < num.size(); ++k) exp10 = std::min(exp10 * 10 + (num[k] - '0'), 100000L);
+            if (negative) exp10 = -exp10;
+        }
+        const size_t point = mantissa.find('.');
+        const size_t first = mantissa.find_first_of("123456789");
+        const size_t intEnd = point == std::string::npos ? mantissa.size() : point;
+        const long digitExp = first < intEnd ? static_cast<long>(intEnd - first) - 1 : -static_cast<long>(first - intEnd);
+        const bool tiny = digitExp + exp10 < 0;
+        const double huge = std::numeric_limits<double>::max();
+        v = tiny ? 0.0 : (*b == '-') ? -huge : huge;
+    }
     return v;
+}
+
+std::optional<double> typedNumber(std::string_view s) {
+    std::string t = trim(s);
+    auto digit = [&](size_t k) { return k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])); };
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t first = i;
+    while (digit(i)) ++i;
+    if (i == first) return std::nullopt;
+    if (i < t.size() && t[i] == '.') {
+        size_t point = ++i;
+        while (digit(i)) ++i;
+        if (i == point) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = 0;
+    auto res = std::from_chars(t.data() + first, t.data() + t.size(), v);
+    if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return t[0] == '-' ? -v : v;
 }
 
 double roundHalfEven(double x) { return std::nearbyint(x); }
@@ -65,6 +106,26 @@ double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 
 int16_t sat16(double x) { return CInt(x); }
+
+int64_t sat64(double x) {
+    double r = roundHalfEven(x);
+    if (std::isnan(r)) return 0;
+    // 2^63 is exact in a double; anything at or beyond it does not fit.
+    if (r >= 9223372036854775808.0) return INT64_MAX;
+    if (r < -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(r);
+}
+
+int64_t add64(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
+int32_t clampedInt(double x) {
+    if (std::isnan(x)) return 0;
+    return static_cast<int32_t>(std::clamp(std::floor(x), -2147483648.0, 2147483647.0));
+}
 
 std::string str(double x) {
     if (std::isnan(x) || x == 0) return "0";

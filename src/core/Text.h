@@ -4,6 +4,7 @@
 // the whole game rounds, parses and prints.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ namespace ks {
 // that does not start with a number gives 0 (" 17 " -> 17, "-700 " -> -700,
 // "12abc" -> 12, "abc" -> 0).
 double val(std::string_view s);
+
+// A number the player typed, read strictly: blanks around it, an optional
+// sign, digits, optionally a point and more digits. Anything else (an empty
+// box, "nan", "inf", hex, an exponent, "12abc") is not a number, and neither
+// is a value too large to be finite. Never throws.
+std::optional<double> typedNumber(std::string_view s);
 
 // Round half to even, saturating at the type's range instead of failing.
 int16_t CInt(double x);
@@ -25,6 +32,16 @@ double Fix(double x);
 
 // Saturating 16-bit arithmetic for the screens' whole-number variables.
 int16_t sat16(double x);
+// The same for sums of money that outgrow 32 bits: round half to even,
+// saturating at the 64-bit range, 0 for a value that is not a number.
+int64_t sat64(double x);
+// a + b, saturating at the 64-bit range instead of overflowing.
+int64_t add64(int64_t a, int64_t b);
+
+// A caption's number where code needs an `int`: the whole part (rounded
+// down), held within the 32-bit range first, since a number from a file can
+// be anything; not a number gives 0.
+int32_t clampedInt(double x);
 
 // Decimal text of a number for captions: "17", "-3", "0.5"; up to 15
 // significant digits, no leading or trailing blanks.

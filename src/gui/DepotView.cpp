@@ -5,12 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/MainWindow.h"
+#include "gui/TextBoxEdit.h"
 #include "gui/ViewStyle.h"
 #include "life/depot.h"
 
@@ -103,7 +103,7 @@ public:
         row->addWidget(bound("vermogen", "money", s.vermogen));
         row->addWidget(makeLabel(this, "caption", "EUR"));
         row->addStretch(1);
-        row->addWidget(button("Command3", s.Command3));
+        row->addWidget(button("Command3", s.Command3, [this] { rec.Command3_Click(); }));
         root->addWidget(funds);
     }
 
@@ -111,9 +111,8 @@ private:
     depot& rec;
 
     QLabel* bound(const QString& name, const char* role, const Label& l) { return boundLabel(name, role, l); }
-    QPushButton* button(const QString& name, const Button& b, const char* role = nullptr) {
-        // Buying, selling and leaving get their handlers with the trading.
-        return boundButton(name, b, [] {}, role);
+    QPushButton* button(const QString& name, const Button& b, std::function<void()> click, const char* role = nullptr) {
+        return boundButton(name, b, std::move(click), role);
     }
     static QString idx(const char* base, size_t i) { return QString("%1_%2").arg(base).arg(i); }
 
@@ -173,24 +172,13 @@ private:
         col->addWidget(makeLabel(this, "caption", "Amount"));
 
         // The amount the player types lives in the record, so a trade reads it there.
-        auto* amount = new QLineEdit(card);
-        amount->setObjectName(idx("Text1", i));
-        connect(amount, &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            mw.act([this, i, t] { rec.Text1[i].Text = t.toStdString(); });
-        });
-        binds.custom([this, amount, i] {
-            const TextBox& box = rec.Text1[i];
-            QString t = QString::fromStdString(box.Text);
-            if (amount->text() != t) amount->setText(t);
-            amount->setVisible(box.Visible);
-            amount->setEnabled(box.Enabled);
-            amount->setReadOnly(box.Locked);
-        });
+        auto* amount = boundTextBox(mw, binds, card, idx("Text1", i), rec.Text1[i]);
         col->addWidget(amount);
         auto* trade = new QHBoxLayout;
         trade->setSpacing(6);
-        trade->addWidget(button(idx("Command1", i), rec.Command1[i]));
-        trade->addWidget(button(idx("Command2", i), rec.Command2[i], "sell"));
+        int k = static_cast<int>(i);
+        trade->addWidget(button(idx("Command1", i), rec.Command1[i], [this, k] { rec.Command1_Click(k); }));
+        trade->addWidget(button(idx("Command2", i), rec.Command2[i], [this, k] { rec.Command2_Click(k); }, "sell"));
         col->addLayout(trade);
         return card;
     }

@@ -129,10 +129,10 @@ public:
         money->addWidget(check("Check2", s.Check2));
         money->addStretch(1);
         auto* deals = new QHBoxLayout;
-        deals->addWidget(button("Command2", s.Command2));
-        deals->addWidget(button("Command3", s.Command3));
+        deals->addWidget(moneyButton("Command2", s.Command2, [p = &s] { p->Command2_Click(); }));
+        deals->addWidget(moneyButton("Command3", s.Command3, [p = &s] { p->Command3_Click(); }));
         money->addLayout(deals);
-        money->addWidget(button("Command1_0", s.Command1[0], "casino"));
+        money->addWidget(moneyButton("Command1_0", s.Command1[0], [p = &s] { p->Command1_Click(0); }, "casino"));
 
         // Private life: family, age, cards and fitness status.
         QBoxLayout* life = nullptr;
@@ -218,13 +218,24 @@ public:
         buy->setVerticalSpacing(6);
         for (size_t i = 1; i <= 10; ++i) {
             int k = static_cast<int>(i) - 1;
-            buy->addWidget(button(idx("Command1", i), s.Command1[i], "buy"), k % 5, k / 5);
+            auto click = [p = &s, k] { p->Command1_Click(k + 1); };
+            buy->addWidget(moneyButton(idx("Command1", i), s.Command1[i], click, "buy"), k % 5, k / 5);
         }
         shop->addLayout(buy);
         shop->addStretch(1);
     }
 
 private:
+    // A button that spends or moves money. It rests, greyed out, while the
+    // depot or the spending screen holds a copy of the bank account.
+    QPushButton* moneyButton(const QString& name, const Button& b, std::function<void()> click,
+                             const char* role = nullptr) {
+        QPushButton* w = boundButton(name, b, std::move(click), role);
+        binds.custom([w, &b, f = static_cast<Form5*>(&screen())] {
+            if (b.Enabled && f->workingCopyOpen()) w->setEnabled(false);
+        });
+        return w;
+    }
     // Every money line is in euros: the record's one unit caption shown beside each.
     QLabel* unit(Form5& s) { return bound("", "caption", s.Label1[10]); }
     // A picture box on a light tile, so an empty box still reads as a place for something.

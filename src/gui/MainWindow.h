@@ -100,6 +100,8 @@ void registerSeasonViews(MainWindow& mw);
 void registerChanceViews(MainWindow& mw);
 void registerBreakViews(MainWindow& mw);
 void registerDepotViews(MainWindow& mw);
+void registerCasinoViews(MainWindow& mw);
+void registerGeldpunktViews(MainWindow& mw);
 void registerTorViews(MainWindow& mw);
 void registerTournamentViews(MainWindow& mw);
 

@@ -261,6 +261,8 @@ void registerAllViews(MainWindow& mw) {
     registerChanceViews(mw);
     registerBreakViews(mw);
     registerDepotViews(mw);
+    registerCasinoViews(mw);
+    registerGeldpunktViews(mw);
     registerTorViews(mw);
     registerTournamentViews(mw);
 }

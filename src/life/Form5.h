@@ -89,6 +89,19 @@ public:
     // Hires or dismisses the fitness coach as Check1 says. Nothing is paid here;
     // the weekly booking adds fitge.
     void Check1_Click();
+
+    // ---- the money buttons --------------------------------------------------------
+    // 0 "go to the casino", 1 to 10 buy the purchase of that number.
+    void Command1_Click(int Index);
+    // "Depository": opens the share depot over this screen, any number of times.
+    void Command2_Click();
+    // "Actions": opens the public-relations spending screen, once a week.
+    void Command3_Click();
+    // True while the depot or the spending screen is open. Both work on a copy
+    // of the bank account and write it back when they close, so the money
+    // buttons here do nothing meanwhile: a purchase or a spin made then would
+    // be overwritten by the stale copy.
+    bool workingCopyOpen();
 };
 
 } // namespace ks

@@ -10,7 +10,7 @@ namespace ks {
 
 ks::Form6& Game::Form6() { return get<ks::Form6>(); }
 
-std::string RankTitle(double score) {
+std::string RankTitle(double score, RankWording wording) {
     struct Band {
         double below;
         const char* title;
@@ -23,7 +23,10 @@ std::string RankTitle(double score) {
     };
     if (std::isnan(score)) return ladder[0].title;
     for (const Band& b : ladder)
-        if (score < b.below) return b.title;
+        if (score < b.below) {
+            if (wording == RankWording::Toolbar && b.below == 150) return "wood foot";
+            return b.title;
+        }
     // The game's ladder ends "below 999" / "above 999" and so leaves exactly
     // 999 without a title, keeping whatever title stood before; it counts as
     // a Superstar here.

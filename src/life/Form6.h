@@ -11,9 +11,13 @@
 
 namespace ks {
 
+// Who names the rank: the toolbar's Highscore key spells one band in lower
+// case ("wood foot"), the career-score screen does not ("Wood foot").
+enum class RankWording { Screen, Toolbar };
+
 // The rank title a career score earns. The one ladder for every place that
 // names a rank (the career-score screen and the toolbar's Highscore key).
-std::string RankTitle(double score);
+std::string RankTitle(double score, RankWording wording = RankWording::Screen);
 
 class Form6 : public Screen {
 public:

@@ -1,8 +1,5 @@
 #include "life/Shares.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "life/Form5.h"
 #include "life/depot.h"
 
@@ -41,11 +38,11 @@ void UpdateSharePrices(Game& g) {
         if (Int(d.lkurs[i].Caption.num()) >= price) d.lkurs[i].Caption = d.tkurs[i].Caption;
         if (Int(d.mkurs[i].Caption.num()) <= price) d.mkurs[i].Caption = d.tkurs[i].Caption;
     }
-    // The share value is kept in 32 bits; a depot worth more than that reads
-    // as the largest value rather than wrapping.
+    // In 64 bits: a depot worth more than 32 bits hold is still counted in
+    // full, or the fortune would understate it and a full sale would leave a
+    // negative remainder.
     int64_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value += CLng(d.stuck[i].Caption.num() * d.tkurs[i].Caption.num());
-    value = std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
+    for (size_t i = 0; i < 4; ++i) value = add64(value, sat64(d.stuck[i].Caption.num() * d.tkurs[i].Caption.num()));
     g.Form5().vakt.Caption = str(value);
 }
 

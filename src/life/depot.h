@@ -5,6 +5,7 @@
 // open, on working copies of the bank account and of the share value.
 
 #include <array>
+#include <optional>
 
 #include "core/Controls.h"
 #include "core/Game.h"
@@ -35,6 +36,18 @@ public:
     // does not exist on the screen and stays hidden.
     std::array<Label, 15> Label1;
     Label nTb; // "Liquid funds:"
+
+    // ---- handlers ----------------------------------------------------------------
+    // Buy (Command1) or sell (Command2) the amount typed for company Index.
+    void Command1_Click(int Index);
+    void Command2_Click(int Index);
+    // "back": the working copies go back to the private screen.
+    void Command3_Click();
+
+private:
+    // The whole number of pieces typed for a company; nothing (after telling
+    // the player and resetting the box) when the box holds no amount.
+    std::optional<double> amount(size_t i);
 };
 
 } // namespace ks

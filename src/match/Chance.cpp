@@ -1,5 +1,6 @@
 // The chance button, the automatic chance, the pause after it and "continue".
 
+#include "chance/HZ.h"
 #include "chance/action.h"
 #include "match/Form2.h"
 #include "shell/Navigation.h"
@@ -79,7 +80,17 @@ void Form2::applyChanceSetup(int k) {
     }
 }
 
+bool Form2::waitsForAnotherScreen() {
+    // The screen between match parts does not cover the whole board, and the
+    // chance scene of a dive penalty leaves it shown beneath: neither may be
+    // bypassed from here.
+    const ks::HZ* pause = game.find<ks::HZ>();
+    const ks::action* scene = game.find<ks::action>();
+    return (pause && pause->Visible) || (scene && scene->Visible);
+}
+
 void Form2::cok_Click() {
+    if (waitsForAnotherScreen()) return;
     Game& g = game;
     cok.Visible = false;
     abc = abc.num() + 1;
@@ -134,6 +145,7 @@ void Form2::Timer1_Timer() {
 }
 
 void Form2::weiter_Click() {
+    if (waitsForAnotherScreen()) return;
     toran.Caption = "";
     start_Click();
 }

@@ -66,6 +66,10 @@ void Form2::start_Click() {
         abc = m;
         hze.Value = abc.num();
     }
+    // The part's last minute has been played, or play resumed past it: either
+    // way the part is over, and the bar shows where it ended, so the dispatch
+    // below always finds its stop and no match can run on for ever.
+    hze.Value = last;
     endOfPart();
 }
 
@@ -187,9 +191,8 @@ void Form2::divePenalty() {
     chance = sat16(chance + 1);
     act.Label1[1].Caption = str(chance);
     for (auto& zone : act.Image16) zone.Enabled = true;
-    // The penalty is the pending chance: the chance button has no attack
-    // behind it, and pressing it after the scene would step past the minute
-    // in which the penalty fell (in the last minute, past the end of the match).
+    // The penalty is the pending chance: offering the chance button as well
+    // would play a second one and move the resume minute on.
     cok.Visible = false;
     ShowAtCorner(game, act);
 }
@@ -197,7 +200,7 @@ void Form2::divePenalty() {
 void Form2::attack(int homeBonus) {
     Game& g = game;
     g.rnd.Randomize();
-    int own = static_cast<int>(Int(val(Label2[5].Caption.str())));
+    const int own = clampedInt(val(Label2[5].Caption.str()));
     // Strong league clubs are held back a little, so the table stays open.
     int damping = 0;
     if (Spielart == Competition::League && own >= 55) damping = static_cast<int>(Int((own - 55) / 2.0)) + 1;

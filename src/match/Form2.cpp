@@ -81,7 +81,7 @@ void Form2::Form_Load() {
 
 int32_t Form2::salaryOf(int level) const {
     size_t i = static_cast<size_t>(std::clamp(level, 0, static_cast<int>(salaryLevels.size()) - 1));
-    return static_cast<int32_t>(salaryLevels[i].num());
+    return clampedInt(salaryLevels[i].num());
 }
 
 } // namespace ks

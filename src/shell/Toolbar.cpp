@@ -17,7 +17,9 @@
 namespace ks {
 
 namespace {
-int whole(const Label& l) { return static_cast<int>(Int(l.Caption.num())); }
+// A caption's whole part, compared as it stands: a hand-edited file can hold
+// numbers far beyond any integer type.
+double whole(const Label& l) { return Int(l.Caption.num()); }
 } // namespace
 
 void toolbarTraining(Game& g) {
@@ -31,9 +33,9 @@ void toolbarTraining(Game& g) {
     }
     SoundCue(g, 18);
     for (size_t i = 0; i <= 5; ++i) {
-        int v = whole(f1.Label3[i]);
+        const double v = whole(f1.Label3[i]);
         if (v > 100) {
-            int excess = v - 100;
+            const double excess = v - 100;
             f1.Label3[i].Caption = "100";
             f1.Label3[6].Caption = str(f1.Label3[6].Caption.num() - excess);
         }
@@ -88,7 +90,7 @@ void toolbarHighscore(Game& g) {
     // The sum is kept in 32 bits, as the parts are.
     sum = std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX);
     f6.score.Caption = str(static_cast<double>(sum));
-    f6.Label1[20].Caption = RankTitle(Int(f6.score.Caption.num()));
+    f6.Label1[20].Caption = RankTitle(Int(f6.score.Caption.num()), RankWording::Toolbar);
     ScreenSwitch(g, f6, -1);
 }
 

@@ -164,9 +164,10 @@ void frmMDI::mnuSpeichern_Click() {
     if (!path) return;
     // Confirm only what has really been written; a failed save keeps any
     // earlier file of that name whole.
-    if (!SaveGameFile(game, *path)) {
-        game.ui.msgBox("The game could not be saved to " + *path +
-                           ".\nThe folder may be write-protected or the name not allowed there. Please choose another place.",
+    std::string why;
+    if (!SaveGameFile(game, *path, &why)) {
+        game.ui.msgBox("The game could not be saved to " + *path + ": " + why +
+                           ".\nAny earlier file of that name is unchanged. Please choose another place.",
                        "Not saved", MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }

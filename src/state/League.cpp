@@ -1,6 +1,9 @@
 #include "state/League.h"
 
+#include <algorithm>
+
 #include "core/LineFile.h"
+#include "core/Text.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
@@ -26,6 +29,14 @@ const LeagueCountry* findLeagueCountry(const std::string& name) {
     return nullptr;
 }
 
+std::string boundedStrength(const std::string& line) {
+    // Every use reads a strength with val(), so only the number matters; the
+    // text is kept as written unless that number is out of bounds.
+    const double v = val(line);
+    if (v >= 0 && v <= kMaxStrength) return line;
+    return str(std::clamp(Int(v), 0.0, static_cast<double>(kMaxStrength)));
+}
+
 std::optional<ClubRecords> readClubFile(const Game& game, const std::string& file, std::string& problem) {
     auto lines = readLines(game.pathOf(file));
     if (!lines) {
@@ -41,7 +52,7 @@ std::optional<ClubRecords> readClubFile(const Game& game, const std::string& fil
     ClubRecords r;
     for (size_t k = 0; k + 1 < used; k += 2) {
         r.names.push_back((*lines)[k]);
-        r.strengths.push_back((*lines)[k + 1]);
+        r.strengths.push_back(boundedStrength((*lines)[k + 1]));
     }
     return r;
 }

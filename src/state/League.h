@@ -24,6 +24,10 @@ const std::array<LeagueCountry, 6>& LeagueCountries();
 const LeagueCountry* findLeagueCountry(const std::string& name);
 
 constexpr int kMaxClubRecords = 163;
+// Club strengths run from 0 to about 90; a file's strength outside 0 to 999
+// is read as the nearest of the two.
+constexpr int kMaxStrength = 999;
+std::string boundedStrength(const std::string& line);
 constexpr int kScorerLines = 12;
 
 // The records of a club file: names and strengths as written.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/LineFile.h"
 #include "core/Text.h"
@@ -59,17 +60,33 @@ struct LineChecker {
     template <class F> void then(F) {}
 };
 
+// No career comes near a trillion of anything (euros, points, goals). A
+// larger number can only come from a hand-edited or damaged file; it is held
+// at that bound where it enters, so that no sum the game makes of it runs
+// into infinity or past what the number rules can read back.
+constexpr double FileNumberLimit = 1e12;
+
+double bounded(double v) { return std::clamp(v, -FileNumberLimit, FileNumberLimit); }
+
+// A line that is a number beyond the bound becomes the bound; any other line
+// (names, words, numbers in range) stays exactly as written.
+std::string bounded(const std::string& line) {
+    if (!savegame::isNumberText(line) || std::fabs(val(line)) <= FileNumberLimit) return line;
+    return str(bounded(val(line)));
+}
+
 // Sets every field from its line. Only runs on a file the checker passed.
 struct LineReader {
     const Lines& lines;
     size_t pos = 0;
 
     const std::string& next() { return lines[pos++]; }
-    template <class F> void text(F get) { get() = next(); }
-    template <class F> void item(F get, int i) { get().SetList(i, next()); }
-    template <class F> void var(F get) { get() = Variant(next()); }
-    template <class F> void whole(F get) { get() = str(Int(val(next()))); }
-    template <class F> void dbl(F get) { get() = val(next()); }
+    template <class F> void text(F get) { get() = bounded(next()); }
+    template <class F> void item(F get, int i) { get().SetList(i, bounded(next())); }
+    template <class F> void var(F get) { get() = Variant(bounded(next())); }
+    // Skills and money are whole numbers that code takes as `int`.
+    template <class F> void whole(F get) { get() = str(static_cast<double>(clampedInt(val(next())))); }
+    template <class F> void dbl(F get) { get() = bounded(val(next())); }
     template <class F> void num(F get) { get() = CInt(val(next())); }
     template <class F> void flag(F get) { get() = flagOf(next()); }
     template <class F> void check(F get) { get() = CInt(val(next())); }

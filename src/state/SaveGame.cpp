@@ -55,7 +55,9 @@ std::vector<std::string> SaveGameLines(Game& game) {
     return out;
 }
 
-bool SaveGameFile(Game& game, const std::string& path) { return writeLines(path, SaveGameLines(game)); }
+bool SaveGameFile(Game& game, const std::string& path, std::string* why) {
+    return writeLines(path, SaveGameLines(game), why);
+}
 
 std::string ProposedSaveName(const std::string& playerName) {
     std::string name;

@@ -20,8 +20,8 @@ inline constexpr const char* SaveGameMarker = "neue Version";
 std::vector<std::string> SaveGameLines(Game& game);
 
 // Writes the saved game to `path`. The file is replaced only when the whole
-// file has been written; false when it could not be.
-bool SaveGameFile(Game& game, const std::string& path);
+// file has been written; false when it could not be, with the reason in `why`.
+bool SaveGameFile(Game& game, const std::string& path, std::string* why = nullptr);
 
 // Loads the saved game at `path` into the running career. The whole file is
 // read and checked first; when it cannot serve, nothing changes and the

@@ -68,7 +68,8 @@ void OtherClubsAndTable(Game& g) {
                 f3.tabver.Clear();
                 f3.punkteso.Clear();
                 for (int i = 0; i <= L; ++i) {
-                    const int p = static_cast<int>(Int(val(f3.punkte.List(i)))) + result[static_cast<size_t>(i)];
+                    // Points from a file can be any number; doubles hold them all.
+                    const double p = Int(val(f3.punkte.List(i))) + result[static_cast<size_t>(i)];
                     f3.punkte.SetList(i, str(p));
                     row(i).points = sat16(p);
                 }

@@ -5,6 +5,7 @@
 #include "life/Form5.h"
 #include "life/Shares.h"
 #include "life/depot.h"
+#include "shell/Navigation.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -95,11 +96,11 @@ TEST_F(Depot, TheShareValueIsThePiecesTimesTheNewPrices) {
     UpdateSharePrices(game);
     EXPECT_EQ(f5.vakt.Caption, str(10 * 14 + 3 * 70 + 130));
 
-    // Beyond 32 bits the value stays at the largest one instead of wrapping.
+    // Beyond 32 bits the value is still exact.
     d.stuck[3].Caption = "100000000";
     rnd.push({0.5, 0.5, 0.5, 0.5});
     UpdateSharePrices(game);
-    EXPECT_EQ(f5.vakt.Caption, "2147483647");
+    EXPECT_EQ(f5.vakt.Caption, str(int64_t{10 * 14 + 3 * 70} + int64_t{100000000} * 130));
 }
 
 TEST_F(Depot, ManyWeeksKeepThePricesWithinTheirMarks) {
@@ -123,4 +124,115 @@ TEST_F(Depot, ManyWeeksKeepThePricesWithinTheirMarks) {
         }
         ASSERT_EQ(game.Form5().vakt.Caption, str(static_cast<double>(sum))) << week;
     }
+}
+
+namespace {
+
+// The depot opened from the private screen with a bank account and pieces of velmor at 14.
+class Trading : public test::GameFixture {
+protected:
+    depot& open(const char* bank, const char* pieces = "0") {
+        auto& f5 = game.Form5();
+        f5.Label1[7].Caption = bank;
+        game.depot().stuck[0].Caption = pieces;
+        f5.vakt.Caption = str(14 * game.depot().stuck[0].Caption.num());
+        f5.Label1[9].Caption = str(f5.Label1[7].Caption.num() + f5.vakt.Caption.num());
+        ScreenSwitch(game, f5);
+        f5.Command2_Click();
+        return game.depot();
+    }
+};
+
+} // namespace
+
+TEST_F(Trading, OpeningTakesOverTheBankAndTheShareValue) {
+    auto& d = open("5000", "10");
+    EXPECT_TRUE(d.Visible);
+    EXPECT_TRUE(game.Form5().Visible) << "the private screen stays underneath";
+    EXPECT_EQ(d.lq.Caption, "5000");
+    EXPECT_EQ(d.vermogen.Caption, "140");
+}
+
+TEST_F(Trading, BuyingAndSellingMoveMoneyBetweenTheFundsAndTheShares) {
+    struct Case {
+        const char* what;
+        bool buy;
+        const char* funds;
+        const char* held;
+        const char* typed;
+        const char* box; // "" for no message
+        const char *piecesAfter, *fundsAfter, *sharesAfter, *typedAfter;
+    };
+    const std::string huge(300, '9');
+    const Case cases[] = {
+        {"a buy below the funds", true, "1000", "0", "10", "", "10", "860", "140", "10"},
+        {"a cost equal to the funds is refused", true, "140", "0", "10", "You don't have enough money", "0", "140", "0", "10"},
+        {"2.7 buys 2", true, "1000", "0", "2.7", "", "2", "972", "28", "2.7"},
+        {"0 buys nothing, quietly", true, "1000", "0", " 0 ", "", "0", "1000", "0", " 0 "},
+        {"0 with no funds", true, "0", "0", "0", "You don't have enough money", "0", "0", "0", "0"},
+        {"a negative buy is no amount", true, "1000", "5", "-3", "Please enter an amount.", "5", "1000", "70", "0"},
+        {"a negative fraction too", true, "1000", "5", "-0.5", "Please enter an amount.", "5", "1000", "70", "0"},
+        {"an empty box", true, "1000", "5", "", "Please enter an amount.", "5", "1000", "70", "0"},
+        {"garbage after a number", true, "1000", "5", "12abc", "Please enter an amount.", "5", "1000", "70", "0"},
+        {"an amount beyond any funds", true, "1000", "5", "1e308", "Please enter an amount.", "5", "1000", "70", "0"},
+        {"a huge amount", true, "1000", "5", huge.c_str(), "You don't have enough money", "5", "1000",
+         "70", nullptr},
+        {"all pieces held", false, "100", "5", "5", "", "0", "170", "0", "5"},
+        {"one more than held", false, "100", "5", "6", "You don't have enough shares!", "5", "100", "70", "6"},
+        {"2.7 sells 2", false, "100", "5", "2.7", "", "3", "128", "42", "2.7"},
+        {"a negative sale is no amount", false, "100", "5", "-3", "Please enter an amount.", "5", "100", "70", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.unload<depot>();
+        auto& d = open(c.funds, c.held);
+        std::string typed = c.typed;
+        d.Text1[0].Text = typed;
+        ui.boxes.clear();
+        if (c.buy) d.Command1_Click(0);
+        else d.Command2_Click(0);
+        if (*c.box) {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].text, c.box);
+        } else {
+            EXPECT_TRUE(ui.boxes.empty());
+        }
+        EXPECT_EQ(d.stuck[0].Caption, c.piecesAfter);
+        EXPECT_EQ(d.lq.Caption, c.fundsAfter);
+        EXPECT_EQ(d.vermogen.Caption, c.sharesAfter);
+        EXPECT_EQ(d.Text1[0].Text, c.typedAfter ? std::string(c.typedAfter) : typed);
+        EXPECT_EQ(d.lq.Caption.num() + d.vermogen.Caption.num(), std::stod(c.funds) + 14 * std::stod(c.held))
+            << "trading never changes funds + shares";
+    }
+}
+
+TEST_F(Trading, BackHandsTheWorkingCopiesToThePrivateScreenWithTheFortuneUnchanged) {
+    auto& d = open("10000");
+    auto& f5 = game.Form5();
+    d.Text1[3].Text = "20";
+    d.Command1_Click(3); // 20 DAZ at 120
+    d.Command3_Click();
+    EXPECT_FALSE(d.Visible);
+    EXPECT_EQ(f5.Label1[7].Caption, "7600");
+    EXPECT_EQ(f5.vakt.Caption, "2400");
+    EXPECT_EQ(f5.Label1[9].Caption, "10000");
+    EXPECT_EQ(d.stuck[3].Caption, "20");
+}
+
+TEST_F(Trading, ADepotWorthMoreThan32BitsIsCountedAndSoldInFull) {
+    auto& d = game.depot();
+    d.stuck[3].Caption = "20000000";
+    d.tkurs[3].Caption = "600";
+    rnd.push({0.5, 0.5, 0.5, 0.875}); // DAZ 600 -> 638
+    UpdateSharePrices(game);
+    auto& f5 = game.Form5();
+    EXPECT_EQ(f5.vakt.Caption, "12760000000");
+    f5.Label1[7].Caption = "0";
+    f5.Command2_Click();
+    d.Text1[3].Text = "20000000";
+    d.Command2_Click(3);
+    EXPECT_EQ(d.vermogen.Caption, "0") << "nothing is left, and nothing below";
+    EXPECT_EQ(d.lq.Caption, "12760000000");
+    d.Command3_Click();
+    EXPECT_EQ(f5.Label1[7].Caption, "12760000000");
 }

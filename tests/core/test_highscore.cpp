@@ -128,8 +128,9 @@ TEST_F(HighScore, AnEmptyTableTakesAnyPositiveScoreAndAPlayerMayHoldSeveralRows)
 
 TEST_F(HighScore, AFailedWriteKeepsTableFileAndButtonAndSaysSo) {
     const std::string before = fileBytes();
-    // The table is written aside first; a folder in that place makes the write fail.
-    std::filesystem::create_directory(folder.file("score.high.tmp"));
+    // The table was read from the program's folder; the write goes where no
+    // folder exists, so it fails and the file that was read stays as it was.
+    f6().highscorePath = folder.file("gone/score.high");
     press("950");
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_NE(ui.boxes[0].text.find("could not be saved"), std::string::npos) << ui.boxes[0].text;
@@ -141,7 +142,7 @@ TEST_F(HighScore, AFailedWriteKeepsTableFileAndButtonAndSaysSo) {
     EXPECT_EQ(f6().ascore, 950);
 
     // Once the file can be written, a second press enters the career once.
-    std::filesystem::remove(folder.file("score.high.tmp"));
+    f6().highscorePath = folder.file("score.high");
     press("950");
     EXPECT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(rows(), "Legend 1 1000|Kai Kestrel 950|Legend 2 900|Legend 3 800|Legend 4 700|Legend 5 600|"

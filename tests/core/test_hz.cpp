@@ -98,6 +98,37 @@ TEST_F(BreakScreen, ContinueSetsTheNextStopAndPlaysOn) {
     }
 }
 
+TEST_F(BreakScreen, ContinueLeavesTheMinuteBarAt46) {
+    for (const char* title : {"halftime", "Final phase"}) {
+        SCOPED_TRACE(title);
+        pauseAt(title, title[0] == 'h' ? 45 : 75, title[0] == 'h' ? 45 : 75);
+        game.Form1().schalb[0].Value = true;
+        rnd.push({2594 / 3000.0}); // a dive penalty at once: the engine leaves the bar alone
+        hz().Command1_Click();
+        EXPECT_EQ(f2().hze.Value, 46);
+        game.hide(game.action());
+    }
+}
+
+TEST_F(BreakScreen, TheBoardsButtonsWaitWhileThePauseIsUp) {
+    for (const char* title : {"halftime", "Final phase", "second leg", "overtime"}) {
+        SCOPED_TRACE(title);
+        pauseAt(title, 90, 90);
+        f2().cok.Visible = true; // a strip of it shows beside the pause screen
+        f2().weiter.Visible = true;
+        f2().chanceSide = 0;
+        const int reseeds = rnd.reseeds;
+        f2().cok_Click();
+        f2().weiter_Click();
+        EXPECT_EQ(f2().abc.num(), 90);
+        EXPECT_EQ(f2().tb.Caption, "1");
+        EXPECT_EQ(f2().pauseArmed.num(), 0);
+        EXPECT_TRUE(hz().Visible);
+        EXPECT_EQ(hz().Label5.Caption, title);
+        EXPECT_EQ(rnd.reseeds, reseeds); // nothing was drawn
+    }
+}
+
 TEST_F(BreakScreen, SecondLegSwapsTheVenueAndPicksAReplacedPlayerAnew) {
     struct Case {
         const char* status;

@@ -108,6 +108,20 @@ TEST_F(LeagueLoader, ShortAndLongClubFiles) {
     EXPECT_TRUE(LoadLeague(game, "Germany"));
 }
 
+TEST_F(LeagueLoader, StrengthsBeyondAnyClubAreHeldAtTheBound) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"55", "55"}, {"99999999999", "999"}, {"1e400", "999"}, {"-7", "0"}, {"-1e400", "0"},
+        {"1e-400", "1e-400"}, {"", ""}, {"x", "x"},
+    };
+    std::string file;
+    for (auto& [in, out] : cases) file += "Club\r\n" + in + "\r\n";
+    folder.write("fussball.verein", file);
+    std::string problem;
+    auto recs = readClubFile(game, "fussball.verein", problem);
+    ASSERT_TRUE(recs);
+    for (size_t k = 0; k < cases.size(); ++k) EXPECT_EQ(recs->strengths[k], cases[k].second) << cases[k].first;
+}
+
 TEST_F(LeagueLoader, AFileThatCannotServeLeavesTheLeagueAsItWasAndNamesTheFile) {
     files("fussball.england", 45, "torj.england", 12);
     ASSERT_TRUE(LoadLeague(game, "England"));

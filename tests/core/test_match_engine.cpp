@@ -129,6 +129,7 @@ TEST_F(MatchEngine, EventsOutsideTheLeagueAndWithoutDives) {
 
 TEST_F(MatchEngine, ADivePenaltySetsUpTheChanceScene) {
     game.Form1().schalb[0].Value = true;
+    game.show(f2());
     quiet(10);
     rnd.push({eventDraw(2594)});
     f2().start_Click();
@@ -143,10 +144,67 @@ TEST_F(MatchEngine, ADivePenaltySetsUpTheChanceScene) {
     for (auto& z : act.Image16) EXPECT_TRUE(z.Enabled);
     EXPECT_TRUE(act.Visible);
     EXPECT_EQ(game.zOrder().back(), static_cast<Screen*>(&act));
-    EXPECT_TRUE(f2().Visible || !f2().Visible); // the board stays as it was beneath
+    EXPECT_TRUE(f2().Visible); // the board stays shown beneath the scene
+    EXPECT_FALSE(f2().cok.Visible); // the penalty is the one chance on offer
     EXPECT_EQ(f2().cf.Caption, "FC Home");
     EXPECT_EQ(f2().abc.num(), 9); // the last quiet minute
     EXPECT_EQ(snd.names().back(), "14.wav");
+}
+
+TEST_F(MatchEngine, ADivePenaltyInTheLastMinuteStillLetsTheMatchEnd) {
+    // The minute-90 attack has been played; the engine resumes at minute 90.
+    game.Form1().schalb[0].Value = true;
+    game.show(f2());
+    f2().halftime = 90;
+    f2().hze.Value = 89;
+    f2().abc = 90;
+    rnd.push({eventDraw(2594)});
+    f2().start_Click();
+    ASSERT_TRUE(game.action().Visible);
+    EXPECT_FALSE(f2().cok.Visible);
+    f2().cok_Click(); // "O.K." under the scene: no extra chance, no draw
+    f2().weiter_Click();
+    EXPECT_EQ(f2().abc.num(), 90);
+    EXPECT_EQ(f2().chance, 1);
+    EXPECT_EQ(f2().tb.Caption, "0");
+    rnd.push({0.0}); // the scene's "continue": the coach keeps him on
+    game.action().Command1_Click();
+    EXPECT_TRUE(f2().weiter.Visible);
+    EXPECT_FALSE(f2().cok.Visible);
+    quiet(1); // minute 90 once more, then full time
+    f2().weiter_Click();
+    EXPECT_TRUE(rnd.script.empty());
+    EXPECT_TRUE(f2().Command1.Visible);
+    EXPECT_FALSE(f2().cok.Visible);
+}
+
+TEST_F(MatchEngine, APartEndsOnceItsLastMinuteIsReachedOrPassed) {
+    struct Case { double resume; int16_t halftime; int16_t spielart; const char* pause; std::vector<double> draws; const char* title; } cases[] = {
+        {46, 45, 0, "Halftime", {}, "halftime"},
+        {45, 45, 0, "Halftime", {kNoEvent, kNoAttack}, "halftime"},
+        {91, 90, 0, "Final phase", {}, ""},                // full time: the match is over
+        {31, 30, 1, "overtime", {0.5, 0.2}, "Penalty kick"}, // still level after extra time
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.resume);
+        game.hide(game.HZ());
+        game.HZ().Label5.Caption = c.pause;
+        f2().Command1.Visible = false;
+        f2().Spielart = c.spielart;
+        f2().abc = c.resume;
+        f2().halftime = c.halftime;
+        f2().hze.Value = c.halftime - 1; // the bar as the last attack left it
+        for (double d : c.draws) rnd.push({d});
+        f2().start_Click();
+        EXPECT_TRUE(rnd.script.empty());
+        EXPECT_EQ(f2().hze.Value, c.halftime);
+        if (*c.title) {
+            EXPECT_TRUE(game.HZ().Visible);
+            EXPECT_EQ(game.HZ().Label5.Caption, c.title);
+        } else {
+            EXPECT_TRUE(f2().Command1.Visible);
+        }
+    }
 }
 
 TEST_F(MatchEngine, AttackGoesToTheStrongerRollWithHomeBonusAndLeagueDamping) {
@@ -239,6 +297,7 @@ TEST_F(MatchEngine, PauseTimerWaitsTheRoundedDelayOnTheMonotonicClock) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.waitMs);
         game.frmMDI().verzog = c.delay;
+        game.hide(game.HZ()); // the last case's half time is over
         f2().chanceSide = 1;
         f2().abc = 44;
         f2().halftime = 45;

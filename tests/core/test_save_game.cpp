@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "chance/HZ.h"
 #include "chance/erg.h"
@@ -158,15 +161,43 @@ TEST_F(SaveGame, CancelledDialogsChangeNothing) {
         EXPECT_NE(e.path().extension(), ".qvl");
 }
 
-TEST_F(SaveGame, AnUnwritablePlaceIsReportedAndKeepsTheOldFile) {
+TEST_F(SaveGame, AnUnwritablePlaceIsReportedWithItsCauseAndKeepsTheOldFile) {
     startCareer();
-    std::string bad = folder.file("no such folder/Tom.qvl");
-    ui.files.push_back(bad);
+    std::filesystem::create_directory(folder.file("Tom.qvl"));
+    struct Case { std::string path; const char* cause; } cases[] = {
+        {folder.file("no such folder/Tom.qvl"), "the folder does not exist"},
+        {folder.file("Tom.qvl"), "a folder has that name"},
+    };
+    for (auto& c : cases) {
+        ui.boxes.clear();
+        ui.files.push_back(c.path);
+        game.frmMDI().mnuSpeichern_Click();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text.rfind("The game could not be saved to " + c.path + ": " + c.cause + ".", 0), 0u)
+            << ui.boxes[0].text;
+        EXPECT_EQ(ui.boxes[0].title, "Not saved");
+    }
+    EXPECT_FALSE(std::filesystem::exists(cases[0].path));
+    EXPECT_TRUE(std::filesystem::is_directory(cases[1].path));
+    // Nothing of the failed saves is left behind.
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_NE(e.path().filename().string().rfind("Tom.qvl.", 0), 0u) << e.path();
+}
+
+TEST_F(SaveGame, SavingLeavesThePlayersOwnFilesBesideItAlone) {
+    startCareer();
+    folder.write("Tom.qvl.tmp", "mine");
+    ui.files.push_back(folder.file("Tom.qvl"));
     game.frmMDI().mnuSpeichern_Click();
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text.rfind("The game could not be saved to " + bad + ".", 0), 0u);
-    EXPECT_EQ(ui.boxes[0].title, "Not saved");
-    EXPECT_FALSE(std::filesystem::exists(bad));
+    EXPECT_EQ(ui.boxes.back().title, "Saved");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        if (e.path().filename().string().rfind("Tom.", 0) == 0) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Tom.qvl", "Tom.qvl.tmp"}));
+    std::ifstream own(folder.file("Tom.qvl.tmp"));
+    std::string text((std::istreambuf_iterator<char>(own)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "mine");
 }
 
 TEST_F(SaveGame, AFileThatCannotServeLeavesTheGameAsItWas) {
@@ -266,7 +297,8 @@ TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
     // flags from "True"/"False" or a number.
     struct Case { int dif; int picture; const char* skill; const char* skillAfter; const char* flag; bool enabled; } cases[] = {
         {0, 1, "47.9", "47", "True", true}, {1, 4, "-2.5", "-3", "False", false},
-        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true}};
+        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true},
+        {0, 1, "5e15", "2147483647", "True", true}, {0, 1, "-1e400", "-2147483648", "True", true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.dif);
         Lines l = full;

@@ -22,7 +22,7 @@ protected:
     }
     void click(const char* key) { game.frmMDI().tlbMDI_ButtonClick(key); }
     Form1& f1() { return game.Form1(); }
-    void skills(std::array<int, 7> v) {
+    void skills(std::array<double, 7> v) {
         for (size_t i = 0; i < 7; ++i) f1().Label3[i].Caption = str(v[i]);
     }
     std::array<std::string, 7> skillTexts() {
@@ -67,14 +67,15 @@ TEST_F(ToolbarKeys, EachKeyShowsItsScreenWithItsSound) {
 TEST_F(ToolbarKeys, TrainingCapsDecaysAndResetsTheLowFitnessBudget) {
     struct Case {
         const char* what;
-        std::array<int, 7> before;
+        std::array<double, 7> before;
         double draw;
-        std::array<int, 7> after;
+        std::array<double, 7> after;
     } cases[] = {
         {"cap, no decay", {104, 50, 50, 50, 50, 60, 420}, 0.2, {100, 50, 50, 50, 50, 60, 416}},
         {"decay of two skills", {50, 81, 90, 80, 50, 95, 446}, 0.5, {50, 79, 88, 80, 50, 95, 442}},
         {"0.3 rounds to even: no decay", {50, 81, 90, 80, 50, 95, 446}, 0.3, {50, 81, 90, 80, 50, 95, 446}},
         {"fitness over 100 capped, never decayed", {85, 20, 20, 20, 20, 103, 268}, 0.9, {83, 20, 20, 20, 20, 100, 263}},
+        {"a hand-edited skill past any integer", {5e9, 50, 50, 50, 50, 60, 5e9 + 260}, 0.2, {100, 50, 50, 50, 50, 60, 360}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +126,12 @@ TEST_F(ToolbarKeys, StatisticsClampsPopularity) {
     EXPECT_EQ(f4.nabo.Caption, "-20");
     EXPECT_EQ(f4.fabo.Caption, "20");
     EXPECT_EQ(f4.trbo.Caption, "-20");
+    // Hand-edited numbers beyond any integer are clamped the same way.
+    f4.prbo.Caption = "99999999999";
+    f4.nabo.Caption = "-99999999999";
+    click("Statistik");
+    EXPECT_EQ(f4.prbo.Caption, "20");
+    EXPECT_EQ(f4.nabo.Caption, "-20");
 }
 
 TEST_F(ToolbarKeys, PrivateSumsTheFortuneAndClampsContentment) {
@@ -144,7 +151,8 @@ TEST_F(ToolbarKeys, PrivateSumsTheFortuneAndClampsContentment) {
 
 TEST_F(ToolbarKeys, HighscoreSumsTheFifteenPartsAndPicksTheTitle) {
     struct Case { int wife, league, champion; const char* title; } cases[] = {
-        {49, 0, 0, "dishwasher"}, {50, 0, 0, "funny player"}, {500, 300, 198, "Superstar"},
+        {49, 0, 0, "dishwasher"}, {50, 0, 0, "funny player"}, {100, 0, 0, "wood foot"},
+        {100, 49, 0, "wood foot"}, {100, 50, 0, "Iron foot"}, {500, 300, 198, "Superstar"},
         {500, 300, 199, "Superstar"}, {500, 300, 200, "One of the greatest of all times"},
     };
     auto& f6 = game.Form6();

@@ -19,10 +19,19 @@
 #include "season/Form8.h"
 #include "season/saison.h"
 #include "season/titel.h"
+
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <random>
+
 #include "core/RealPorts.h"
 #include "season/national.h"
 #include "life/Form7.h"
 #include "life/ferns.h"
+#include "life/depot.h"
+#include "life/frmcasino.h"
+#include "life/geldpunkt.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/Tournament.h"
@@ -62,18 +71,24 @@ public:
                 matches += step > 0;
                 return true;
             }
-            if (act.Visible) {
-                playScene(act);
-            } else if (hz.Visible) {
-                hz.Command1_Click();
-            } else if (f2.cok.Visible) {
+            // Whatever is on the board can be pressed, also a button that a
+            // screen in front only partly covers, in any order.
+            enum Press { Scene, Pause, Chance, Continue };
+            std::vector<Press> offered;
+            if (act.Visible) offered.push_back(Scene);
+            if (hz.Visible) offered.push_back(Pause);
+            if (f2.cok.Visible) offered.push_back(Chance);
+            if (f2.weiter.Visible) offered.push_back(Continue);
+            if (offered.empty()) return false; // nothing to press: a dead end
+            switch (offered[static_cast<size_t>(pick_.Rnd() * static_cast<double>(offered.size()))]) {
+            case Scene: playScene(act); break;
+            case Pause: hz.Command1_Click(); break;
+            case Chance:
                 f2.cok_Click();
                 clock_.ms += 1000;
                 f2.Timer1_Timer();
-            } else if (f2.weiter.Visible) {
-                f2.weiter_Click();
-            } else {
-                return false; // nothing to press: a dead end
+                break;
+            case Continue: f2.weiter_Click(); break;
             }
         }
         return false;
@@ -89,11 +104,15 @@ private:
     void playScene(action& act) {
         ++scenes;
         std::array<Button, 2>* pairs[] = {&act.los, &act.konter, &act.torw, &act.fall, &act.fallfl, &act.losab, &act.losfo};
-        void (action::*clicks[])(int) = {&action::los_Click,    &action::konter_Click, &action::torw_Click, &action::fall_Click,
-                                         &action::fallfl_Click, &action::losab_Click,  &action::losfo_Click};
+        // Lambdas, not member pointers: GCC's bounds sanitizer misreads an
+        // array of member-function pointers.
+        const std::function<void(int)> clicks[] = {
+            [&](int i) { act.los_Click(i); },    [&](int i) { act.konter_Click(i); }, [&](int i) { act.torw_Click(i); },
+            [&](int i) { act.fall_Click(i); },   [&](int i) { act.fallfl_Click(i); }, [&](int i) { act.losab_Click(i); },
+            [&](int i) { act.losfo_Click(i); }};
         for (size_t p = 0; p < 7; ++p)
             if ((*pairs[p])[0].Visible || (*pairs[p])[1].Visible) {
-                (act.*clicks[p])(pick_.Rnd() < 0.5 ? 0 : 1);
+                clicks[p](pick_.Rnd() < 0.5 ? 0 : 1);
                 return;
             }
         int zone = static_cast<int>(pick_.Rnd() * 12);
@@ -503,6 +522,92 @@ private:
     test::TempFolder table_;
 };
 
+// Spends money through the private screen's buttons each week: a purchase
+// when one is affordable, a casino spin, a share trade and some public
+// relations or advice. Fortune = bank + property + shares after every step.
+struct MoneySpender {
+    int purchases = 0, spins = 0, trades = 0, spends = 0;
+
+    void week(Game& g, Random& pick) {
+        // Only as the player could: through the toolbar's "Private" button.
+        if (!g.frmMDI().tlbMDI.Buttons[6].Enabled) return;
+        auto& f5 = g.Form5();
+        g.frmMDI().tlbMDI_ButtonClick("Privat");
+        checkFortune(g, "on the private screen");
+
+        // The cheapest item not yet owned, refused while the money is short.
+        for (int i : {1, 2, 10, 9, 3, 4, 5, 6, 7, 8})
+            if (f5.Command1[static_cast<size_t>(i)].Enabled) {
+                f5.Command1_Click(i);
+                purchases += !f5.Command1[static_cast<size_t>(i)].Enabled;
+                checkFortune(g, "after a purchase");
+                break;
+            }
+
+        double bank = Int(f5.Label1[7].Caption.num());
+        if (f5.Command1[0].Enabled && bank >= 1) {
+            f5.Command1_Click(0);
+            auto& c = g.frmcasino();
+            c.Text1.Text = str(1 + Int(pick.Rnd() * bank / 20));
+            c.Command1_Click(pick.Rnd() < 0.5 ? 0 : 1);
+            spins += !f5.Command1[0].Enabled;
+            c.end_Click();
+            EXPECT_TRUE(f5.Visible);
+            checkFortune(g, "after a spin");
+        }
+
+        f5.Command2_Click();
+        auto& d = g.depot();
+        EXPECT_TRUE(d.Visible);
+        size_t k = static_cast<size_t>(pick.Rnd() * 4);
+        std::string pieces = d.stuck[k].Caption;
+        if (pick.Rnd() < 0.6) {
+            double price = d.tkurs[k].Caption.num();
+            d.Text1[k].Text = str(Int(pick.Rnd() * d.lq.Caption.num() / (20 * price)));
+            d.Command1_Click(static_cast<int>(k));
+        } else {
+            d.Text1[k].Text = str(Int(pick.Rnd() * (d.stuck[k].Caption.num() + 1)));
+            d.Command2_Click(static_cast<int>(k));
+        }
+        trades += d.stuck[k].Caption.str() != pieces;
+        EXPECT_GE(d.stuck[k].Caption.num(), 0);
+        d.Command3_Click();
+        checkFortune(g, "after a trade");
+
+        // Public relations once the car is bought: the player saves for it first.
+        if (f5.Command3.Enabled && !f5.Command1[1].Enabled && pick.Rnd() < 0.5) {
+            f5.Command3_Click();
+            auto& s = g.geldpunkt();
+            std::string balance = s.lq.Caption;
+            s.Command2_Click(static_cast<int>(pick.Rnd() * 5));
+            s.Command3_Click(static_cast<int>(pick.Rnd() * 5));
+            spends += s.lq.Caption.str() != balance;
+            s.Command1_Click();
+            EXPECT_FALSE(s.Visible);
+            checkFortune(g, "after public relations");
+        }
+        EXPECT_FALSE(f5.workingCopyOpen());
+    }
+
+    static void checkFortune(Game& g, const char* when) {
+        auto& f5 = g.Form5();
+        EXPECT_EQ(f5.Label1[9].Caption.num(),
+                  Int(f5.Label1[7].Caption.num()) + Int(f5.Label1[8].Caption.num()) + Int(f5.vakt.Caption.num()))
+            << when;
+        EXPECT_EQ(f5.Label1[7].Caption.num(), Int(f5.Label1[7].Caption.num())) << "whole euros " << when;
+    }
+};
+
+// A new career of the automatic player.
+void startCareer(Game& game) {
+    auto& fs = game.Formstart();
+    fs.Text1_Change("Auto Player");
+    fs.Slider1_Set(1, 40);
+    fs.Slider1_Set(2, 40);
+    fs.Slider1_Set(5, 50);
+    fs.Command1_Click();
+}
+
 } // namespace
 
 // The ports of a played career, for tests parameterised by P.
@@ -520,18 +625,14 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     MixingRandom rnd(clock, GetParam());
     MixingRandom pick(clock, GetParam() ^ 0xABCDEF);
     Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    fs.Text1_Change("Auto Player");
-    fs.Slider1_Set(1, 40);
-    fs.Slider1_Set(2, 40);
-    fs.Slider1_Set(5, 50);
-    fs.Command1_Click();
+    startCareer(game);
     AutoPlayer player(game, clock, pick);
     // League football only: out of the cup from the start (the calendar's own
     // seasons below play the cup, European and national weeks).
     game.Form2().gewp = 0;
     WeeksPaper paper(game);
     MediaPlayer media(game, clock, pick);
+    MoneySpender spender;
 
     const int weeks = 2 * game.LeagueLastIndex + 1;
     test::TempFolder saves;
@@ -551,6 +652,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
         EXPECT_EQ(brk == Break::Winter, week + 1 == game.LeagueLastIndex + 1);
         EXPECT_EQ(brk == Break::SeasonEnd, week + 1 == weeks);
         media.playWeek();
+        spender.week(game, pick);
 
         auto& f1 = game.Form1();
         double sum = 0;
@@ -583,6 +685,10 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     EXPECT_GT(paper.weddings, 0);             // the seeds do reach a wedding
     EXPECT_TRUE(game.Form6().Command1.Enabled || media.updates > 0) << "the season's score rose 50";
     EXPECT_GT(media.interviews, 0);
+    EXPECT_GT(spender.purchases, 0);
+    EXPECT_GT(spender.spins, 0);
+    EXPECT_GT(spender.trades, 0);
+    EXPECT_GT(spender.spends, 0);
 
     // A save followed by a load in a fresh program gives the same records;
     // saved in the last week the player can save, before the season end.
@@ -1107,3 +1213,88 @@ TEST_F(WholeCareer, TenSeasonsThroughTitlesAwardsAndTransfers) {
     EXPECT_TRUE(done) << "no career lasted ten seasons with both kinds of move (" << endings << " ended early)";
 }
 
+// ---- damaged files ---------------------------------------------------------
+// Seeded mutations of a real saved game and of a league file, with numbers no
+// honest file holds. A file the loader refuses changes nothing; one it takes
+// must play on. Built with the sanitizers, these runs show any undefined
+// behaviour that a hand-edited number can reach.
+
+namespace {
+
+const char* const kWildValues[] = {"99999999999", "-99999999999", "1e300",  "-1e300", "1e-400", "1e400",
+                                   "2147483648",  "-2147483649",  "32767",  "-32768", "32768",  "-32769",
+                                   "4294967296",  "1e19",         "-1e19",  "nan",    "",       "-",
+                                   "0.5",         "-0.5",         "1e9",    "-7",     "150",    "x"};
+
+// Gives line `at` a wild value, and a few other lines too, keeping the line
+// count so that most files get past the layout check and reach play.
+void mutate(std::vector<std::string>& lines, std::mt19937_64& gen, size_t at) {
+    lines[at] = kWildValues[gen() % std::size(kWildValues)];
+    for (int k = static_cast<int>(gen() % 3); k > 0; --k)
+        lines[1 + gen() % (lines.size() - 1)] = kWildValues[gen() % std::size(kWildValues)];
+}
+
+void playWeek(Game& game, AutoPlayer& player) {
+    player.train();
+    game.frmMDI().tlbMDI_ButtonClick("Spiel");
+    player.playMatch();
+    game.Form2().Command1_Click();
+    game.collectGarbage();
+}
+
+} // namespace
+
+TEST_F(WholeSeason, FuzzedSavedGamesAreRefusedOrPlayAWeek) {
+    MixingRandom rnd(clock, 7);
+    MixingRandom pick(clock, 8);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    startCareer(game);
+    AutoPlayer player(game, clock, pick);
+    for (int week = 0; week < 3; ++week) playWeek(game, player);
+    const std::vector<std::string> good = SaveGameLines(game);
+
+    test::TempFolder saves;
+    std::mt19937_64 gen(20261214);
+    int played = 0;
+    // Every third line of the file in turn, the marker at the top excepted;
+    // the seed decides which third.
+    for (size_t at = 1 + gen() % 3; at < good.size(); at += 3) {
+        SCOPED_TRACE("line " + std::to_string(at + 1));
+        std::vector<std::string> lines = good;
+        mutate(lines, gen, at);
+        const std::string path = saves.file("fuzzed.qvl");
+        ASSERT_TRUE(writeLines(path, lines));
+        Game fuzzed(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+        startCareer(fuzzed);
+        if (LoadGameFile(fuzzed, path)) continue; // refused: nothing to play
+        AutoPlayer fuzzedPlayer(fuzzed, clock, pick);
+        playWeek(fuzzed, fuzzedPlayer);
+        ++played;
+    }
+    EXPECT_GT(played, static_cast<int>(good.size()) / 6); // most files get past the loader and reach play
+}
+
+TEST_F(WholeSeason, FuzzedLeagueFilesStillPlayAMatch) {
+    std::mt19937_64 gen(1214);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        test::TempFolder folder;
+        for (const auto& e : std::filesystem::directory_iterator(KS_PROGRAM_DIR)) {
+            std::string n = e.path().filename().string();
+            if (n.rfind("fussball.", 0) == 0 || n.rfind("torj.", 0) == 0)
+                std::filesystem::copy_file(e.path(), std::filesystem::path(folder.path()) / n);
+        }
+        auto clubs = readLines(folder.file("fussball.verein"));
+        ASSERT_TRUE(clubs);
+        // Only strengths, the odd lines, can be numbers out of range.
+        for (int k = 0; k < 6; ++k) (*clubs)[2 * (gen() % (clubs->size() / 2)) + 1] = kWildValues[gen() % std::size(kWildValues)];
+        ASSERT_TRUE(writeLines(folder.file("fussball.verein"), *clubs));
+        MixingRandom rnd(clock, static_cast<uint64_t>(round));
+        MixingRandom pick(clock, static_cast<uint64_t>(round) + 99);
+        Game game(ui, rnd, clock, snd, display, folder.path());
+        startCareer(game);
+        AutoPlayer player(game, clock, pick);
+        for (int week = 0; week < 2; ++week) playWeek(game, player);
+        EXPECT_GE(player.matches, 1);
+    }
+}

@@ -1,0 +1,94 @@
+// View of the public-relations spending: the balance on top, the purchases
+// and the advisers side by side, what came of it below.
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/MainWindow.h"
+#include "gui/ViewStyle.h"
+#include "life/geldpunkt.h"
+
+namespace ks::gui {
+
+namespace {
+
+const char* kSpendingStyle = R"(
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="funds"] { background: #e3efe6; border: 1px solid #a8dadc; border-radius: 10px; }
+QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
+QLabel[role="money"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
+QLabel[role="reply"] { color: #1d3557; font-size: 11pt; background: #ffffff; border: 1px solid #a8dadc;
+                       border-left: 5px solid #e9c46a; padding: 10px 12px; }
+QPushButton[role="spend"] { text-align: left; padding: 7px 12px; }
+)";
+
+// As wide as the private screen, which it opens above.
+constexpr int kWidth = 980;
+
+class GeldpunktView : public ScreenView {
+public:
+    GeldpunktView(MainWindow& m, geldpunkt& s, QWidget* parent) : ScreenView(m, s, parent), rec(s) {
+        styleCard(this, kSpendingStyle);
+        setFixedSize(kWidth, 480);
+        auto* root = new QVBoxLayout(this);
+        root->setContentsMargins(18, 14, 18, 14);
+        root->setSpacing(10);
+
+        auto* funds = new QFrame(this);
+        funds->setProperty("role", "funds");
+        auto* top = new QHBoxLayout(funds);
+        top->setContentsMargins(16, 8, 16, 8);
+        top->addWidget(boundLabel(funds, "Label4", "title", s.Label4));
+        top->addStretch(1);
+        top->addWidget(boundLabel(funds, "Label1", "heading", s.Label1));
+        top->addWidget(boundLabel(funds, "lq", "money", s.lq));
+        top->addWidget(makeLabel(funds, "caption", "EUR"));
+        root->addWidget(funds);
+
+        auto* columns = new QHBoxLayout;
+        columns->setSpacing(12);
+        columns->addWidget(column(s.Label3[1], "Label3_1", s.Command2, "Command2", &geldpunkt::Command2_Click), 1);
+        columns->addWidget(column(s.Label3[0], "Label3_0", s.Command3, "Command3", &geldpunkt::Command3_Click), 1);
+        root->addLayout(columns, 1);
+
+        auto* result = boundLabel(this, "Label2", "reply", s.Label2, true);
+        result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        result->setMinimumHeight(62);
+        // An empty result shows no empty box.
+        binds.custom([result, this] { result->setVisible(!rec.Label2.Caption.empty()); });
+        auto* bottom = new QHBoxLayout;
+        bottom->addWidget(result, 1);
+        bottom->addWidget(boundButton("Command1", s.Command1, [this] { rec.Command1_Click(); }), 0, Qt::AlignBottom);
+        root->addLayout(bottom);
+    }
+
+private:
+    geldpunkt& rec;
+
+    // A heading and its five buttons in a panel.
+    QFrame* column(const Label& heading, const char* headName, std::array<Button, 5>& buttons, const char* name,
+                   void (geldpunkt::*click)(int)) {
+        auto* panel = new QFrame(this);
+        panel->setProperty("role", "panel");
+        auto* col = new QVBoxLayout(panel);
+        col->setContentsMargins(14, 10, 14, 12);
+        col->setSpacing(6);
+        col->addWidget(boundLabel(panel, headName, "heading", heading));
+        for (int i = 0; i < 5; ++i) {
+            auto* b = boundButton(QString("%1_%2").arg(name).arg(i), buttons[static_cast<size_t>(i)],
+                                  [this, click, i] { (rec.*click)(i); }, "spend");
+            col->addWidget(b);
+        }
+        col->addStretch(1);
+        return panel;
+    }
+};
+
+} // namespace
+
+void registerGeldpunktViews(MainWindow& mw) { mw.registerView<geldpunkt, GeldpunktView>(); }
+
+} // namespace ks::gui
