@@ -23,10 +23,6 @@
 using namespace ks;
 using ks::test::fillPool;
 
-namespace {
-
-} // namespace
-
 class Calendar : public test::GameFixture {
 protected:
     // An 18-club league "C17".."C0" in fixture order with the own club "C5"
