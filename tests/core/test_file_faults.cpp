@@ -13,7 +13,7 @@ using namespace ks;
 // A saved game whose player name holds one of the five bytes Windows-1252
 // leaves unassigned loads, but its next save writes "?" there: loading and
 // saving a file must give back its bytes.
-TEST(FileFaults, DISABLED_UnassignedWindows1252BytesComeBackUnchanged) {
+TEST(FileFaults, UnassignedWindows1252BytesComeBackUnchanged) {
     for (unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(byte)), byte) << static_cast<int>(b);
@@ -21,7 +21,7 @@ TEST(FileFaults, DISABLED_UnassignedWindows1252BytesComeBackUnchanged) {
 }
 
 // A number too small for a double is as good as 0, not the largest double.
-TEST(FileFaults, DISABLED_ANumberTooSmallToHoldReadsAsZero) {
+TEST(FileFaults, ANumberTooSmallToHoldReadsAsZero) {
     EXPECT_EQ(val("1e-400"), 0.0);
     EXPECT_EQ(val("-1e-400"), 0.0);
     EXPECT_EQ(val(" 1e400 "), std::numeric_limits<double>::max());
