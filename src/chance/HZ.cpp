@@ -2,6 +2,7 @@
 
 #include "chance/action.h"
 #include "match/Form2.h"
+#include "season/Tournament.h"
 #include "shell/sound.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -134,11 +135,7 @@ void HZ::endAfterShootout() {
 
 // ---- the tournament's share ------------------------------------------------
 // Only a knock-out match of the summer tournament reaches a shoot-out with the
-// national team, and the tournament screen `wm` does not exist yet. When it
-// arrives, this definition moves to the tournament screen's files and does
-// there: the headline, the player's line and goals, the row's result and the
-// next round on `wm`; Form2.gewna; action.nGOALt and both scores back to 0;
-// then `wm` placed at the top-left corner and shown.
-void HZ::bookTournamentShootout() {}
+// national team; the tournament books it and its screen leads on.
+void HZ::bookTournamentShootout() { TournamentAfterShootout(game); }
 
 } // namespace ks

@@ -17,6 +17,7 @@
 
 #include "chance/HZ.h"
 #include "chance/action.h"
+#include "gui/HoldTarget.h"
 #include "gui/MainWindow.h"
 #include "gui/PowerBar.h"
 #include "gui/ViewStyle.h"
@@ -266,30 +267,12 @@ protected:
 
 // One of the twelve zones of the goal mouth: invisible, it takes the press
 // and the release of the timed shot. A disabled zone takes neither.
-class Zone : public QWidget {
+class Zone : public HoldTarget {
 public:
     Zone(int index, std::function<void(int)> press, std::function<void(int)> release, QWidget* parent)
-        : QWidget(parent), index_(index), press_(std::move(press)), release_(std::move(release)) {
-        setObjectName(QString("Image16_%1").arg(index));
-        setAttribute(Qt::WA_Hover);
-        setCursor(Qt::CrossCursor);
-    }
+        : HoldTarget(index, QString("Image16_%1").arg(index), std::move(press), std::move(release), parent) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        held_ = true;
-        update();
-        e->accept();
-        press_(index_);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        held_ = false;
-        update();
-        e->accept();
-        release_(index_);
-    }
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override { update(); }
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::EnabledChange && !isEnabled()) held_ = false;
         QWidget::changeEvent(e);
@@ -311,10 +294,6 @@ protected:
         p.drawLine(c - QPointF(0, 14), c + QPointF(0, 14));
     }
 
-private:
-    int index_;
-    std::function<void(int)> press_, release_;
-    bool held_ = false;
 };
 
 class ActionView : public ScreenView {

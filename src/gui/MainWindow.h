@@ -103,5 +103,6 @@ void registerDepotViews(MainWindow& mw);
 void registerCasinoViews(MainWindow& mw);
 void registerGeldpunktViews(MainWindow& mw);
 void registerTorViews(MainWindow& mw);
+void registerTournamentViews(MainWindow& mw);
 
 } // namespace ks::gui

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/MainWindow.h"
+#include "gui/NationHeading.h"
 #include "gui/ViewStyle.h"
 #include "season/Form8.h"
 #include "season/national.h"
@@ -95,18 +96,8 @@ public:
         root->setSpacing(12);
 
         // The nation under its flag colours.
-        auto* head = new QHBoxLayout;
-        head->setSpacing(14);
-        auto* flag = new QLabel(this);
-        flag->setObjectName("Picture1");
-        binds.picture(flag, ref(s.Picture1), QSize(60, 40));
-        head->addWidget(flag, 0, Qt::AlignVCenter);
-        auto* names = new QVBoxLayout;
-        names->setSpacing(0);
-        names->addWidget(boundLabel(this, "Label1_0", "caption", s.Label1[0]));
-        names->addWidget(boundLabel(this, "nation", "big", s.nation));
-        head->addLayout(names);
-        head->addStretch(1);
+        auto* head = nationHeading(this, binds, s.Picture1, boundLabel(this, "Label1_0", "caption", s.Label1[0]),
+                                   boundLabel(this, "nation", "big", s.nation));
         auto* strength = new QVBoxLayout;
         strength->setSpacing(0);
         auto* strengthCap = makeLabel(this, "caption", "Team strength");
@@ -211,7 +202,8 @@ private:
         col->addWidget(reply);
         col->addStretch(1);
         for (size_t i = 0; i < s.Command1.size(); ++i)
-            col->addWidget(button(box, ("Command1_" + std::to_string(i)).c_str(), s.Command1[i]));
+            col->addWidget(button(box, ("Command1_" + std::to_string(i)).c_str(), s.Command1[i],
+                                  [&s, i] { s.Command1_Click(static_cast<int>(i)); }));
         auto* notice = boundLabel(box, "Label3_0", "note", s.Label3[0]);
         notice->setAlignment(Qt::AlignCenter);
         col->addWidget(notice);

@@ -264,6 +264,7 @@ void registerAllViews(MainWindow& mw) {
     registerCasinoViews(mw);
     registerGeldpunktViews(mw);
     registerTorViews(mw);
+    registerTournamentViews(mw);
 }
 
 } // namespace ks::gui

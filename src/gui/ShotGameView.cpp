@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "gui/HoldTarget.h"
 #include "gui/PowerBar.h"
 #include "gui/ViewStyle.h"
 
@@ -34,32 +35,15 @@ QPushButton[role="exit"]:disabled { background: #8aa0b8; }
 // counts is the record's business. The ring stays enabled as a widget while
 // its record is disabled, for the practice screen disables the held ring and
 // the release must still arrive.
-class Ring : public QWidget {
+class Ring : public HoldTarget {
 public:
     Ring(int index, const Picture* rec, int size, std::function<void(int)> press, std::function<void(int)> release,
          QWidget* parent)
-        : QWidget(parent), index_(index), rec_(rec), press_(std::move(press)), release_(std::move(release)) {
-        setObjectName(QString("Image1_%1").arg(index));
-        setAttribute(Qt::WA_Hover);
-        setCursor(Qt::CrossCursor);
+        : HoldTarget(index, QString("Image1_%1").arg(index), std::move(press), std::move(release), parent), rec_(rec) {
         setFixedSize(size, size);
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        held_ = true;
-        update();
-        e->accept();
-        press_(index_);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        held_ = false;
-        update();
-        e->accept();
-        release_(index_);
-    }
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override { update(); }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -86,10 +70,7 @@ protected:
     }
 
 private:
-    int index_;
     const Picture* rec_;
-    std::function<void(int)> press_, release_;
-    bool held_ = false;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "match/Form2.h"
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
+#include "season/Tournament.h"
 #include "season/national.h"
 #include "shell/sound.h"
 #include "state/Form3.h"
@@ -333,10 +334,10 @@ void bookQualifierPoints(Form2& f2) {
 }
 
 // A national match at full time. A match of the summer tournament is booked
-// on the tournament screen; that branch comes before these two once the
-// tournament screen exists. A friendly is one match; a qualifier week is two,
+// on the tournament screen. A friendly is one match; a qualifier week is two,
 // each scored on its own.
 void nationalFullTime(Form2& f2) {
+    if (TournamentRunning(f2.game)) return TournamentFullTime(f2.game);
     auto& nat = f2.game.national();
     if (nat.freund.Caption == "friendly match") {
         f2.matchEnd();
@@ -415,7 +416,10 @@ void Form2::fullTime() {
 }
 
 void Form2::endOfExtraTime() {
-    if (!(tb.Caption == ta.Caption)) return matchEnd();
+    if (!(tb.Caption == ta.Caption)) {
+        if (Spielart == Competition::National && TournamentRunning(game)) return TournamentAfterExtraTime(game);
+        return matchEnd();
+    }
     penaltyShootOut();
 }
 

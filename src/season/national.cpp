@@ -35,6 +35,31 @@ national::national(Game& g) : Screen(g, "national", true) {
     Image1.number = emblemImage;
 }
 
+void national::Command1_Click(int Index) {
+    if (Index < 0 || Index > 2) return;
+    struct Answer {
+        const char* text;
+        int change;
+    };
+    // By button: the answer when the draw favours the approach (r = 1), then the other one.
+    static const Answer answers[3][2] = {
+        {{"The national coach welcomes that you would like to play in the national team.", +1},
+         {"The national coach is angry that everybody's calling him.", -1}},
+        {{"The national coach is peeved that you use the press for such remarks.", -1},
+         {"The national coach is pleased that you would like to play for your country.", +1}},
+        {{"The national coach doesn't let himself be slipped up by local coaches.", -1},
+         {"The national coach accepts the advice of your coach and keeps an eye on you.", +2}},
+    };
+    game.rnd.Randomize();
+    const int r = CInt(game.rnd.Rnd() + 0.2);
+    const Answer& a = answers[Index][r == 1 ? 0 : 1];
+    tel.Caption = a.text;
+    auto& nabo = game.Form4().nabo;
+    nabo.Caption = str(Int(nabo.Caption.num()) + a.change);
+    Command1[static_cast<size_t>(Index)].Enabled = false;
+    CoachViewLadder(game);
+}
+
 std::optional<CoachView> coachViewFor(int n) {
     static const struct {
         int from;

@@ -41,6 +41,11 @@ public:
     std::array<Label, 5> Label1;
     std::array<Label, 1> Label3;  // the once-per-season notice
     Picture Image1;               // fixed emblem
+
+    // One of the three approaches to the national coach: his answer, a change
+    // of his popularity with the player, and the button used up until the
+    // season end enables it again.
+    void Command1_Click(int Index);
 };
 
 // What the national coach thinks of the player, by the whole part n of his

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chance/HZ.h"
+#include "chance/action.h"
 #include "core/Redraw.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -15,23 +16,12 @@
 #include "state/SaveGame.h"
 #include "shell/Formstart.h"
 #include "support/Fakes.h"
+#include "support/Pools.h"
 #include "week/Calendar.h"
 #include "week/SpecialWeeks.h"
 
 using namespace ks;
-
-namespace {
-
-void fillPool(ListBox& names, ListBox& strengths, const std::string& prefix, int n) {
-    names.Clear();
-    strengths.Clear();
-    for (int i = 0; i < n; ++i) {
-        names.AddItem(prefix + std::to_string(i));
-        strengths.AddItem(std::to_string(50 + i));
-    }
-}
-
-} // namespace
+using ks::test::fillPool;
 
 class Calendar : public test::GameFixture {
 protected:
@@ -494,4 +484,19 @@ TEST_F(NationalMatch, AQualifierWeekScoresEachOfItsTwoMatches) {
     EXPECT_TRUE(rnd.script.empty());
     EXPECT_EQ(game.national().punktena.Caption, "6");
     expectWeekOver();
+}
+
+TEST_F(NationalMatch, ADivePenaltyInTheLastMinuteLeavesOnlyContinue) {
+    game.national().freund.Caption = "friendly match";
+    game.Form1().schalb[0].Value = true; // the player tries dives
+    f2().hze.Value = 89;
+    f2().abc = 89;
+    f2().halftime = 90;
+    quiet(1);                          // minute 89
+    rnd.push({2594.0 / 3000.0});       // minute 90: a dive earns a penalty
+    f2().start_Click();
+    EXPECT_TRUE(game.action().Visible);
+    // The penalty is the chance: "O.K." would step past the last minute and
+    // leave the match with no end.
+    EXPECT_FALSE(f2().cok.Visible);
 }

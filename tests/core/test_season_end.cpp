@@ -742,9 +742,9 @@ TEST_F(SeasonEnd, TablePlaceDecidesTheEuropeanCompetition) {
 }
 
 TEST_F(SeasonEnd, SeasonEndsOnTheTitlesScreenWhenNoTournamentFollows) {
-    // A qualified nation after a tournament season, but no summer set up:
+    // A nation that did not qualify stays at home in a tournament summer:
     // the titles screen alone is in front.
-    game.national().qual.Caption = "qualified";
+    game.national().qual.Caption = "not qualified";
     game.Form4().saison.Caption = "4";
     game.erg();
     game.Form2().Visible = true;

@@ -34,6 +34,8 @@
 #include "life/geldpunkt.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/Tournament.h"
+#include "season/wm.h"
 #include "shell/Formstart.h"
 #include "state/League.h"
 #include "shell/frmMDI.h"
@@ -60,7 +62,8 @@ void expectSameAfterSaveAndLoad(Game& game) {
 
 } // namespace
 
-class WholeSeason : public ::testing::TestWithParam<uint64_t> {
+// The ports of a played career, for tests parameterised by P.
+template <class P> class PlayedCareer : public ::testing::TestWithParam<P> {
 protected:
     Checks checks = test::FailingChecks();
     test::RecordingUi ui;
@@ -68,6 +71,8 @@ protected:
     test::RecordingSound snd;
     test::FakeDisplay display;
 };
+
+class WholeSeason : public PlayedCareer<uint64_t> {};
 
 TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     MixingRandom rnd(clock, GetParam());
@@ -167,39 +172,45 @@ std::ostream& operator<<(std::ostream& os, const CalendarCase& c) { return os <<
 
 bool listed(std::initializer_list<int> days, int s) { return std::find(days.begin(), days.end(), s) != days.end(); }
 
+// A new career with the club of index `club` in the league of `country`.
+void startCareer(Game& game, const std::string& country, int club) {
+    auto& fs = game.Formstart();
+    if (country != "Germany") fs.Toolbar1_ButtonClick(country);
+    fs.Text1_Change("Auto Player");
+    fs.Combo1.ListIndex = club;
+    fs.Combo1.Text = fs.Combo1.List(club);
+    fs.Command1_Click();
+}
+
+// The national coach's favour and the star level: every national date calls
+// the player up. With skills of 90 (`skills`) the weekly rating keeps him one.
+void makeNationalStar(Game& game, bool skills = false) {
+    if (skills) {
+        auto& f1 = game.Form1();
+        for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = f1.nT[i].Caption = "90";
+        f1.Label3[6].Caption = f1.nT[6].Caption = "540";
+    }
+    game.Form4().nabo.Caption = "20";
+    game.Form2().kader = 4;
+}
+
 } // namespace
 
-class CalendarSeason : public ::testing::TestWithParam<CalendarCase> {
-protected:
-    test::RecordingUi ui;
-    test::FakeClock clock;
-    test::RecordingSound snd;
-    test::FakeDisplay display;
-};
+class CalendarSeason : public PlayedCareer<CalendarCase> {};
 
 TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
     const CalendarCase& c = GetParam();
     MixingRandom rnd(clock, c.seed);
     MixingRandom pick(clock, c.seed ^ 0x5EA5);
     Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    if (std::string(c.country) != "Germany") fs.Toolbar1_ButtonClick(c.country);
-    fs.Text1_Change("Auto Player");
-    fs.Combo1.ListIndex = c.club;
-    fs.Combo1.Text = fs.Combo1.List(c.club);
-    fs.Command1_Click();
+    startCareer(game, c.country, c.club);
     AutoPlayer player(game, clock, pick);
 
     if (c.weakEurope)
         for (int i = 0; i < game.Form3().intst.ListCount(); ++i) game.Form3().intst.SetList(i, "1");
     // A star of his national team, so every national date calls him up.
-    auto& f1 = game.Form1();
-    for (size_t i = 0; i <= 5; ++i) f1.Label3[i].Caption = f1.nT[i].Caption = "90";
-    f1.Label3[6].Caption = f1.nT[6].Caption = "540";
-    auto starPlayer = [&] {
-        game.Form4().nabo.Caption = "20";
-        game.Form2().kader = 4;
-    };
+    makeNationalStar(game, true);
+    auto starPlayer = [&] { makeNationalStar(game); };
 
     auto& f2 = game.Form2();
     auto& f3 = game.Form3();
@@ -238,7 +249,9 @@ TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
         cupWeeks += kind == Competition::Cup;
         europeanWeeks += kind == Competition::European;
         nationalWeeks += kind == Competition::National;
-        ASSERT_TRUE(player.playMatch());
+        bool okm = player.playMatch();
+        if (!okm) std::cerr << "DBG kind " << kind << " hze " << f2.hze.Value << " abc " << f2.abc.num() << " halftime " << f2.halftime << " start " << f2.start.Visible << " cmd " << f2.Command1.Visible << " hz " << game.HZ().Visible << " " << game.HZ().Label5.Caption << " aufg " << f2.aufg.Caption << " uefavar " << f2.uefavar.num() << " f2vis " << f2.Visible << "\n";
+        ASSERT_TRUE(okm);
 
         const int s = f2.Spieltag;
         starPlayer();
@@ -314,6 +327,88 @@ INSTANTIATE_TEST_SUITE_P(Clubs, CalendarSeason,
                                            CalendarCase{"Spain", 2, 15u}, CalendarCase{"Germany", 0, 100u, true},
                                            CalendarCase{"England", 3, 101u, true}));
 
+// ---- a tournament summer played by the automatic player ----------------------
+
+namespace {
+
+struct SummerCase {
+    const char* season; // the new season number: "5" a World Cup, "7" a European championship
+    uint64_t seed;
+    const char* nationStrength;
+};
+
+std::ostream& operator<<(std::ostream& os, const SummerCase& c) { return os << "season " << c.season << " seed " << c.seed; }
+
+} // namespace
+
+class TournamentSummer : public PlayedCareer<SummerCase> {};
+
+TEST_P(TournamentSummer, TheNationPlaysItsScheduleToTheTitlesScreen) {
+    const SummerCase& c = GetParam();
+    MixingRandom rnd(clock, c.seed);
+    MixingRandom pick(clock, c.seed ^ 0x7E57);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    startCareer(game, "Germany", 9);
+    AutoPlayer player(game, clock, pick);
+    makeNationalStar(game, true);
+    game.national().nast.Caption = c.nationStrength;
+    game.national().qual.Caption = "qualified";
+    game.Form4().saison.Caption = c.season;
+    ASSERT_TRUE(TournamentDraw(game));
+    playTournamentSummer(game, player, checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Summers, TournamentSummer,
+                         ::testing::Values(SummerCase{"5", 21u, "72"}, SummerCase{"7", 22u, "72"},
+                                           SummerCase{"5", 23u, "95"}, SummerCase{"7", 24u, "95"},
+                                           SummerCase{"9", 25u, "85"}, SummerCase{"11", 26u, "85"}));
+
+// A whole season of a qualified nation, its season end and the summer after it.
+class SeasonAndSummer : public PlayedCareer<SummerCase> {};
+
+TEST_P(SeasonAndSummer, TheSeasonEndLeadsIntoTheTournamentAndItsEndToTheTitles) {
+    const SummerCase& c = GetParam();
+    MixingRandom rnd(clock, c.seed);
+    MixingRandom pick(clock, c.seed ^ 0x5A5A);
+    Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    startCareer(game, "Germany", 1); // a strong club, far from relegation
+    AutoPlayer player(game, clock, pick);
+    makeNationalStar(game, true);
+    game.national().nast.Caption = c.nationStrength;
+    // The season before a summer: its number is one below the summer's.
+    game.Form4().saison.Caption = str(val(c.season) - 1);
+
+    auto& s = game.saison();
+    bool seasonEnd = false;
+    for (int week = 0; week < 80 && !seasonEnd; ++week) {
+        SCOPED_TRACE("week " + std::to_string(week));
+        player.train();
+        game.frmMDI().tlbMDI_ButtonClick("Spiel");
+        ASSERT_TRUE(player.playMatch());
+        makeNationalStar(game);
+        game.Form2().Command1_Click();
+        game.collectGarbage();
+        seasonEnd = game.isLoaded<saison>() && s.Visible && !(s.Command1.Caption == SeasonButton::WinterBreak);
+        if (!seasonEnd) passBreak(game, pick, checks);
+    }
+    ASSERT_TRUE(seasonEnd);
+    EXPECT_NE(game.national().qual.Caption, "*"); // the verdict came after the last qualifier
+    // A nation that qualifies: the summer follows the season end.
+    game.national().qual.Caption = "qualified";
+    s.Command1_Click();
+    game.collectGarbage();
+    ASSERT_TRUE(game.isLoaded<wm>());
+    auto& w = game.wm();
+    EXPECT_TRUE(w.Visible);
+    EXPECT_FALSE(game.titel().Visible);
+    EXPECT_EQ(game.Form4().saison.Caption, c.season);
+    EXPECT_EQ(w.tur.Caption, val(c.season) == 5 ? "World Cup" : "European championship");
+    playTournamentSummer(game, player, checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Careers, SeasonAndSummer,
+                         ::testing::Values(SummerCase{"5", 31u, "80"}, SummerCase{"3", 32u, "80"}));
+
 // ---- a whole career: season after season ---------------------------------------
 
 namespace {
@@ -380,7 +475,7 @@ protected:
                 EXPECT_TRUE(player.playMatch());
                 game.Form2().Command1_Click();
                 game.collectGarbage();
-                brk = passBreak(game, pick, checks, &plan);
+                brk = passBreak(game, pick, checks, &plan, &player);
                 expectSkillsSound(game);
                 EXPECT_FALSE(game.action().Visible);
             }

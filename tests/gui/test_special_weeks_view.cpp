@@ -4,12 +4,18 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "chance/HZ.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/Tournament.h"
 #include "season/national.h"
+#include "season/titel.h"
+#include "season/wm.h"
+#include "state/Form4.h"
 #include "shell/Formstart.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -19,13 +25,14 @@ using namespace ks;
 
 class SpecialWeeksView : public test::ShippedWindow {
 protected:
-    // Presses whatever button leads on until "starting next week" shows.
-    bool playByHand(QWidget* board, QWidget*& pause) {
+    // Presses whatever button leads on until `done` (by default: "starting
+    // next week" shows with nothing over the board).
+    bool playByHand(QWidget* board, QWidget*& pause, std::function<bool()> done = {}) {
         for (int step = 0; step < 20; ++step) {
-            auto* next = board->findChild<QPushButton*>("Command1");
-            if (next->isVisible() && !(pause && pause->isVisible())) return true;
             if (!pause) pause = window->viewOf(&shipped.HZ());
-            if (pause && pause->isVisible()) {
+            const bool paused = pause && pause->isVisible();
+            if (done ? done() : board->findChild<QPushButton*>("Command1")->isVisible() && !paused) return true;
+            if (paused) {
                 pause->findChild<QPushButton*>("Command1")->click();
             } else if (auto* go = board->findChild<QPushButton*>("start"); go->isVisible()) {
                 go->click();
@@ -94,4 +101,71 @@ TEST_F(SpecialWeeksView, CupEuropeanAndNationalWeeksArePlayedInTheWindow) {
     test::saveShot(*window, "after_special_weeks");
     window->findChild<QAction*>("tlb_Tabelle")->trigger(); // the runs on the ranking screen
     test::saveShot(*window, "ranking_runs");
+}
+
+TEST_F(SpecialWeeksView, ATournamentSummerIsPlayedInTheWindow) {
+    rnd.script.assign(200000, 0.5); // quiet minutes: every knock-out match is won on penalties
+    openWindow(shipped);
+    window->act([&] {
+        auto& fs = shipped.Formstart();
+        fs.Text1_Change("Ana Duarte");
+        fs.Command1_Click();
+        shipped.Form2().kader = 3;
+        shipped.national().qual.Caption = "qualified";
+        shipped.Form4().saison.Caption = "5";
+        TournamentDraw(shipped);
+    });
+    QWidget* summer = window->viewOf(&shipped.wm());
+    ASSERT_NE(summer, nullptr);
+    ASSERT_TRUE(summer->isVisible());
+    EXPECT_TRUE(fitsCentralArea(summer));
+    EXPECT_EQ(text(shipped.wm(), "tur"), "World Cup");
+    EXPECT_FALSE(summer->findChild<QLabel*>("ru_3")->isVisible());
+    test::saveShot(*window, "tournament_draw");
+    summer->findChild<QRadioButton*>("ein_1")->click(); // light training
+    EXPECT_TRUE(shipped.wm().ein[1].Value);
+    EXPECT_FALSE(shipped.wm().eins[0].Value);
+
+    auto* next = summer->findChild<QPushButton*>("Command1");
+    int matches = 0;
+    for (; matches < 8 && next->text() != "End"; ++matches) {
+        SCOPED_TRACE(matches);
+        // Quiet matches end level: a nation with a win and a draw behind it
+        // goes through with a third draw.
+        if (matches == 2) window->act([&] { shipped.wm().wmp.Caption = "4"; });
+        next->click();
+        QWidget* board = window->viewOf(&shipped.Form2());
+        ASSERT_TRUE(board->isVisible());
+        QWidget* pause = nullptr;
+        ASSERT_TRUE(playByHand(board, pause, [&] { return summer->isVisible(); }));
+        if (matches == 3) test::saveShot(*window, "tournament_second_round");
+    }
+    EXPECT_EQ(matches, 7); // level group matches, then every knock-out match won on penalties
+    EXPECT_TRUE(summer->findChild<QLabel*>("welt")->isVisible());
+    test::saveShot(*window, "tournament_over");
+    next->click();
+    QWidget* titles = window->viewOf(&shipped.titel());
+    ASSERT_NE(titles, nullptr);
+    EXPECT_TRUE(titles->isVisible());
+    EXPECT_FALSE(summer->isVisible());
+    test::saveShot(*window, "tournament_titles");
+}
+
+TEST_F(SpecialWeeksView, TheNationalCoachAnswersInTheWindow) {
+    rnd.script.assign(64, 0.9);
+    openWindow(shipped);
+    window->act([&] {
+        auto& fs = shipped.Formstart();
+        fs.Text1_Change("Ana Duarte");
+        fs.Command1_Click();
+    });
+    window->findChild<QAction*>("tlb_National")->trigger();
+    QWidget* nat = window->viewOf(&shipped.national());
+    ASSERT_TRUE(nat->isVisible());
+    auto* call = nat->findChild<QPushButton*>("Command1_0");
+    call->click();
+    EXPECT_FALSE(call->isEnabled());
+    EXPECT_EQ(text(shipped.national(), "tel"),
+              "The national coach welcomes that you would like to play in the national team.");
+    test::saveShot(*window, "national_coach");
 }

@@ -20,6 +20,7 @@
 #include "season/national.h"
 #include "season/saison.h"
 #include "season/titel.h"
+#include "season/wm.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
@@ -141,7 +142,7 @@ void takeOffer(Game& g, TransferPlan& plan, Checks& c) {
 
 } // namespace
 
-Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan) {
+Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan, AutoPlayer* player) {
     auto& s = g.saison();
     if (!g.isLoaded<saison>() || !s.Visible) return Break::None;
     const bool winter = s.Command1.Caption == SeasonButton::WinterBreak;
@@ -174,6 +175,10 @@ Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan) {
     s.Option1_Click(pick.Rnd() < 0.3 ? 0 : 1);
     s.Command1_Click();
     g.collectGarbage();
+    if (!winter && g.isLoaded<wm>() && g.wm().Visible) {
+        c.that(player != nullptr, "a tournament summer with nobody to play it");
+        if (player) playTournamentSummer(g, *player, c);
+    }
     c.eq(f5.injured[0].Caption, "healthy", "a break ends every outage");
     c.that(!s.Visible, "the season screen closes with its button");
     if (winter) {
@@ -204,6 +209,86 @@ Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan) {
         c.eq(g.Form4().saison.Caption.num(), season + 1, "the season number");
     }
     return Break::SeasonEnd;
+}
+
+// ---- a tournament summer ---------------------------------------------------------------
+
+int playTournamentSummer(Game& game, AutoPlayer& player, Checks& c) {
+    auto& w = game.wm();
+    auto& f2 = game.Form2();
+    auto& nat = game.national();
+    const std::string nation = nat.nation.Caption;
+    const std::string tournament = w.tur.Caption;
+    c.that(w.Visible, "the tournament screen is shown");
+    for (auto& o : w.geg) c.that(o.Caption.str() != nation, "the nation never meets itself");
+    for (size_t k = 3; k <= 6; ++k)
+        for (size_t j = 0; j < k; ++j) c.that(w.geg[k].Caption.str() != w.geg[j].Caption.str(), "a later opponent met before");
+    const double careerNational = game.Form4().spito[3].Caption.num();
+    const bool star = game.Form4().nabo.Caption.num() >= 20;
+    const double careerLeague = game.Form4().spito[0].Caption.num();
+
+    int matches = 0;
+    for (int press = 0; press < 9 && !(w.Command1.Caption == "End"); ++press) {
+        if (!c.that(w.Visible, "the tournament screen leads on")) return matches;
+        const std::string fitBefore = w.fit.Caption;
+        w.Command1_Click();
+        c.that(f2.Visible, "a tournament match on the match day");
+        c.eq(f2.Spielart, int16_t(Competition::National), "a tournament match is the nation's");
+        c.eq(f2.Label2[2].Caption, nation, "the nation on the board");
+        c.eq(f2.Label2[3].Caption, w.geg[static_cast<size_t>(matches)].Caption, "the scheduled opponent");
+        // A player outside the squad watches; a star in it plays unless he is out.
+        const std::string status = f2.aufg.Caption;
+        const bool squad = f2.kader >= 2;
+        const bool out = status == PlayerStatus::Injured || status == PlayerStatus::Barred;
+        if (!squad) {
+            c.that(status == PlayerStatus::Audience || out, "outside the squad he watches: " + status);
+        } else if (star) {
+            c.that(status == PlayerStatus::OnTheField || out, "a star plays: " + status);
+        }
+        // Full training costs five points of fitness while he has ten, in the squad.
+        c.eq(w.fit.Caption.num(), squad && val(fitBefore) >= 10 ? val(fitBefore) - 5 : val(fitBefore),
+             "the tournament's fitness cost");
+        const bool ended = player.playMatch();
+        // A shoot-out leads straight back to the tournament screen.
+        c.that(ended || w.Visible, "a tournament match ends");
+        c.that(w.Visible, "back on the tournament screen");
+        c.that(!f2.Visible, "the match day closes");
+        c.eq(f2.tb.Caption, "0", "the score board is cleared");
+        ++matches;
+        c.eq(w.spnr.Caption, std::to_string(matches + 1), "the number of the next match");
+        c.that(!w.tb[static_cast<size_t>(matches - 1)].Caption.empty(), "the result in the schedule");
+    }
+    c.eq(w.Command1.Caption, "End", "the tournament ends");
+    c.ge(matches, 3, "tournament matches");
+    c.le(matches, 7, "tournament matches");
+    if (matches > 3) c.ge(w.wmp.Caption.num(), 5, "group points of a nation that went on");
+    const std::string winner = w.welt.Caption;
+    c.that(!winner.empty(), "the tournament has a winner");
+    if (winner == nation) {
+        c.eq(matches, 7, "a winner plays the final");
+    } else {
+        c.eq(winner, w.geg[6].Caption.str(), "the winner is the finalist");
+    }
+    auto& f6 = game.Form6();
+    const bool worldCup = tournament == "World Cup";
+    const double titles = (worldCup ? f6.wm : f6.euro)[1].Caption.num();
+    const double otherTitles = (worldCup ? f6.euro : f6.wm)[1].Caption.num();
+    w.Command1_Click();
+
+    auto& t = game.titel();
+    c.that(t.Visible, "the summer ends on the titles screen");
+    c.that(!w.Visible, "the tournament screen closes");
+    c.eq(t.welt.Caption, winner, "the titles name the winner");
+    c.eq(t.weltu.Caption, tournament, "the titles name the tournament");
+    const bool title = winner == nation && f2.kader >= 2;
+    c.eq((worldCup ? f6.wm : f6.euro)[1].Caption.num(), titles + (title ? 1 : 0), "the tournament title");
+    c.eq((worldCup ? f6.euro : f6.wm)[1].Caption.num(), otherTitles, "the other tournament's titles");
+    c.eq(nat.qual.Caption, "*", "the next qualification opens");
+    c.eq(game.Form3().Label1[2].Caption, game.frmMDI().Label10.Caption, "the club back on the board");
+    c.eq(game.Form4().spi[3].Caption, "0", "the season's national matches cleared");
+    c.ge(game.Form4().spito[3].Caption.num(), careerNational + (star ? 1 : 0), "career national matches");
+    c.eq(game.Form4().spito[0].Caption.num(), careerLeague, "no phantom league match");
+    return matches;
 }
 
 // ---- the newspaper ---------------------------------------------------------------
@@ -261,7 +346,9 @@ bool has(const std::string& s, const char* part) { return s.find(part) != std::s
 void WeeksPaper::checkReport() {
     auto& paper = g_.erg();
     const bool league = kind_ == Competition::League;
-    if ((league || kind_ == Competition::Cup) && day_ == 0) return; // no match yet
+    // No match yet in a season's first week, whatever competition code a
+    // summer tournament left behind.
+    if (day_ == 0) return;
     ++reports;
     static const char* titles[] = {"Dori - Sports Magazine", "GOAL - Cup News", "Gazzetta dello Dori", "World Football"};
     if (kind_ >= 0 && kind_ <= 3) c_.eq(paper.Label2[0].Caption, titles[kind_], "the paper of the competition");

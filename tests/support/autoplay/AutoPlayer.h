@@ -61,7 +61,13 @@ struct TransferPlan {
 // break and the season end, checked as the player finds it and passed with
 // its button. Returns which break it was, if any.
 enum class Break { None, Winter, SeasonEnd };
-Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan = nullptr);
+// `player` plays the summer tournament of a qualified nation when one comes
+// between the season end and the titles screen.
+Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan = nullptr, AutoPlayer* player = nullptr);
+
+// Plays the tournament screen's matches until "End" and presses it; checks
+// each match and the titles screen the summer ends on. Returns the matches played.
+int playTournamentSummer(Game& game, AutoPlayer& player, Checks& c);
 
 // The week's newspaper and what the advance decides beside it: taken down
 // before each press of "starting next week", checked after it.

@@ -160,7 +160,7 @@ bool Career::playWeek() {
     const int kind = f2.Spielart;
     if (kind >= 0 && kind <= 3) ++record_.weeksOf[static_cast<size_t>(kind)];
     // The first week of a season is the one week without a match.
-    const bool noMatch = kind == Competition::League && f2.Spieltag == 0;
+    const bool noMatch = f2.Spieltag == 0;
     const int before = player_->matches;
     c_.that(player_->playMatch(), "the week's match comes to its end");
     c_.eq(player_->matches - before, noMatch ? 0 : 1, "one match in the week");
@@ -171,7 +171,7 @@ bool Career::playWeek() {
     paper_->acceptOffer();
     ++record_.weeks;
 
-    const Break brk = passBreak(g, pick_, c_, setup_.transfers ? &plan_ : nullptr);
+    const Break brk = passBreak(g, pick_, c_, setup_.transfers ? &plan_ : nullptr, player_.get());
     record_.winterBreaks += brk == Break::Winter;
     if (brk == Break::SeasonEnd && !seasonEnd()) over_ = true;
     if (setup_.checkWeeks) checkWeek();
@@ -215,6 +215,7 @@ bool Career::seasonEnd() {
     if (!c_.that(t.Visible, "the season ends on the titles screen")) return false;
     const auto honoursBefore = honours(g);
     auto& fs = g.Formstart();
+    record_.summers += t.weltu.Visible;
     if (IsGameOverCaption(t.Command1.Caption)) {
         // The titles button closes the career for good.
         record_.end = g.Form6().endb.Caption;

@@ -49,7 +49,7 @@ struct CareerSetup {
 struct CareerRecord {
     int weeks = 0, seasons = 0, matches = 0, scenes = 0;
     std::array<int, 4> weeksOf{}; // by competition: league, cup, European, national
-    int winterBreaks = 0, seasonEnds = 0, within = 0, abroad = 0, awards = 0;
+    int winterBreaks = 0, seasonEnds = 0, summers = 0, within = 0, abroad = 0, awards = 0;
     int weddings = 0, updates = 0, interviews = 0, shows = 0;
     int purchases = 0, spins = 0, trades = 0, spends = 0;
     int roundTrips = 0, forks = 0;
