@@ -48,7 +48,27 @@ TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad)
     EXPECT_EQ(r.roundTrips, r.weeks);
 }
 
+// Three careers of each league size, each country once; between them they
+// end in all three ways (relegation, the board, retirement), move within
+// the league and abroad, and play tournament summers.
 INSTANTIATE_TEST_SUITE_P(Leagues, WholeCareerToItsEnd,
-                         ::testing::Values(CareerCase{"Germany", 1, 1u, "17"}, CareerCase{"England", 2, 2u, "18"},
-                                           CareerCase{"France", 0, 3u, "19"}, CareerCase{"Spain", 4, 4u, "17"},
-                                           CareerCase{"Italy", 3, 5u, "20"}, CareerCase{"Netherlands", 1, 6u, "17"}));
+                         ::testing::Values(CareerCase{"Germany", 1, 1u, "17"}, CareerCase{"England", 14, 56u, "18"},
+                                           CareerCase{"France", 10, 81u, "19"}, CareerCase{"Spain", 16, 16u, "17"},
+                                           CareerCase{"Italy", 15, 17u, "17"}, CareerCase{"Netherlands", 12, 18u, "17"}));
+
+// A game saved midway and loaded into a fresh program plays on exactly as
+// the career that was never saved: the same draws and the same clock give
+// the same saved game every week after. Checked at weeks of every kind:
+// early league weeks, the winter break, a cup week, the season end, the new
+// season, later seasons.
+TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
+    Checks checks = test::FailingChecks();
+    CareerSetup setup;
+    setup.seed = 1;
+    setup.club = 1;
+    setup.forkAt = {1, 9, 17, 33, 41, 48, 120, 300};
+    Career career(setup, checks);
+    const CareerRecord& r = career.play();
+    std::cout << r.forks << " forks, " << r.seasons << " seasons: " << r.end << "\n";
+    EXPECT_GE(r.forks, 6);
+}

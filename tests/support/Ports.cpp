@@ -5,8 +5,12 @@
 
 namespace ks::test {
 
-TempFolder::TempFolder() {
-    auto base = std::filesystem::temp_directory_path();
+TempFolder::TempFolder() : TempFolder(std::string()) {}
+
+TempFolder::TempFolder(const std::string& in) {
+    std::error_code ec;
+    auto base = !in.empty() && std::filesystem::is_directory(in, ec) ? std::filesystem::path(in)
+                                                                       : std::filesystem::temp_directory_path();
     std::random_device rd;
     for (;;) {
         auto p = base / ("kestrano-test-" + std::to_string(rd()));

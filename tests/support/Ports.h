@@ -116,6 +116,8 @@ public:
 class TempFolder {
 public:
     TempFolder();
+    // In `base`, or in the system's temporary folder when `base` is no folder.
+    explicit TempFolder(const std::string& base);
     ~TempFolder();
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }

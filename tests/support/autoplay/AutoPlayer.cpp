@@ -175,11 +175,12 @@ Break passBreak(Game& g, Random& pick, Checks& c, TransferPlan* plan, AutoPlayer
     s.Option1_Click(pick.Rnd() < 0.3 ? 0 : 1);
     s.Command1_Click();
     g.collectGarbage();
+    // A tournament summer may injure him again; the new season heals that.
+    c.eq(f5.injured[0].Caption, "healthy", "a break ends every outage");
     if (!winter && g.isLoaded<wm>() && g.wm().Visible) {
         c.that(player != nullptr, "a tournament summer with nobody to play it");
         if (player) playTournamentSummer(g, *player, c);
     }
-    c.eq(f5.injured[0].Caption, "healthy", "a break ends every outage");
     c.that(!s.Visible, "the season screen closes with its button");
     if (winter) {
         expectNavigation(g, true, c);

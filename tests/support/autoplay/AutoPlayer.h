@@ -122,7 +122,7 @@ private:
     test::FakeClock& clock_;
     Random& pick_;
     Checks& c_;
-    test::TempFolder table_;
+    test::TempFolder table_{"/dev/shm"};
 };
 
 // Spends money through the private screen's buttons each week: a purchase

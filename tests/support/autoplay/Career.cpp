@@ -102,11 +102,14 @@ Career::Career(const CareerSetup& setup, Checks& checks)
 }
 
 Career::Career(Career& original, const std::string& savedPath)
-    : setup_(original.setup_), c_(original.c_), clock_(original.clock_), rnd_(original.rnd_), pick_(original.pick_),
+    : setup_(original.setup_), c_(original.c_), clock_(original.clock_), rnd_(*clock_, 0), pick_(*clock_, 0),
       plan_(original.plan_), season_(original.season_), copy_(true) {
     ui_.counts = &record_.boxes;
     game_ = std::make_unique<Game>(ui_, rnd_, *clock_, snd_, display_, setup_.programFolder);
     if (auto problem = LoadGameFile(*game_, savedPath)) c_.fail("a saved career does not load: " + *problem);
+    // From here on the copy draws what the original will draw.
+    rnd_.takeStateOf(original.rnd_);
+    pick_.takeStateOf(original.pick_);
     player_ = std::make_unique<AutoPlayer>(*game_, *clock_, pick_);
     player_->sharpShooter = setup_.sharpShooter;
     paper_ = std::make_unique<WeeksPaper>(*game_, c_, false);
@@ -262,6 +265,7 @@ bool Career::seasonEnd() {
     c_.that(!t.Visible, "the titles screen closes");
     c_.eq(g.Form2().Spieltag, int16_t(0), "the new season's match day counter");
     c_.eq(g.Form4().saison.Caption.num(), double(season_), "the season number");
+    c_.eq(g.Form5().injured[0].Caption, "healthy", "the new season starts healthy");
     c_.that(g.saison().veralt.text().empty(), "no transfer pending into the new season");
     c_.that(g.saison().offerCountry.empty(), "no offer country kept");
     const std::string club = mdi.Label10.Caption;
@@ -356,7 +360,6 @@ void Career::forkAndCompare() {
     if (forking_ || !game_->frmMDI().mnuSpeichern.Enabled) return;
     forking_ = true;
     ++record_.forks;
-    const std::string where = c_.where;
     const std::string path = saves_.file("fork.qvl");
     std::string why;
     if (!SaveGameFile(*game_, path, &why)) {
@@ -380,8 +383,10 @@ void Career::forkAndCompare() {
         if (lines != copyWeeks[w]) {
             size_t at = 0;
             while (at < lines.size() && at < copyWeeks[w].size() && lines[at] == copyWeeks[w][at]) ++at;
-            c_.fail(where + ": a copy loaded from the saved game plays week " + std::to_string(w + 1) +
-                    " otherwise; first difference at saved line " + std::to_string(at + 1));
+            auto lineOf = [at](const std::vector<std::string>& l) { return at < l.size() ? l[at] : std::string("(none)"); };
+            c_.fail("a copy loaded from the saved game of week " + std::to_string(record_.weeks - w - 1) + " plays week " +
+                    std::to_string(w + 1) + " after it otherwise, from saved line " + std::to_string(at + 1) + ": \"" +
+                    lineOf(lines) + "\", the copy \"" + lineOf(copyWeeks[w]) + "\"");
             break;
         }
         if (!more) break;

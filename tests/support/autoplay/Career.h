@@ -75,6 +75,19 @@ public:
     void endProgram() override {}
 };
 
+// A seeded generator whose state a copy of the career takes over once it
+// has loaded the saved game (loading opens screens that draw).
+class CareerRandom : public Random {
+public:
+    CareerRandom(Clock& clock, uint64_t seed) { gen_.emplace(clock, seed); }
+    double Rnd() override { return gen_->Rnd(); }
+    void Randomize() override { gen_->Randomize(); }
+    void takeStateOf(const CareerRandom& other) { gen_.emplace(*other.gen_); }
+
+private:
+    std::optional<MixingRandom> gen_;
+};
+
 class NoSound : public Sound {
 public:
     void play(const std::string&) override {}
@@ -112,8 +125,10 @@ private:
     NoSound snd_;
     test::FakeDisplay display_;
     std::shared_ptr<test::FakeClock> clock_;
-    MixingRandom rnd_, pick_;
-    test::TempFolder saves_;
+    CareerRandom rnd_, pick_;
+    // Saved every week, and flushed to the disk each time: a folder in
+    // memory where there is one.
+    test::TempFolder saves_{"/dev/shm"};
     std::unique_ptr<Game> game_;
     std::unique_ptr<AutoPlayer> player_;
     std::unique_ptr<WeeksPaper> paper_;
