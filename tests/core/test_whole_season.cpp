@@ -44,6 +44,7 @@
 #include "state/SaveGame.h"
 #include "support/Fakes.h"
 #include "support/autoplay/AutoPlayer.h"
+#include "support/autoplay/Career.h"
 
 using namespace ks;
 using namespace ks::autoplay;
@@ -411,168 +412,24 @@ INSTANTIATE_TEST_SUITE_P(Careers, SeasonAndSummer,
 
 // ---- a whole career: season after season ---------------------------------------
 
-namespace {
-
-// Honours on the career-score screen: the sum of the counts of the six pairs
-// that the titles screen books, and of their points.
-std::pair<double, double> honours(Game& g) {
-    auto& f6 = g.Form6();
-    double count = 0, points = 0;
-    for (const auto* pair : {&f6.konig, &f6.fuja, &f6.meis, &f6.pok, &f6.uefa, &f6.champ}) {
-        points += (*pair)[0].Caption.num();
-        count += (*pair)[1].Caption.num();
-    }
-    return {count, points};
-}
-
-void expectSkillsSound(Game& g) {
-    auto& f1 = g.Form1();
-    double sum = 0;
-    for (size_t i = 0; i <= 5; ++i) sum += f1.Label3[i].Caption.num();
-    EXPECT_EQ(sum, f1.Label3[6].Caption.num()) << "the total follows every skill change";
-}
-
-} // namespace
-
-class WholeCareer : public WholeSeason {
-protected:
-    struct Outcome {
-        int seasons = 0; // seasons completed through the titles screen
-        int within = 0, abroad = 0, awards = 0;
-        double honours = 0;
-        std::string end;  // why the career ended, if it did
-    };
-
-    // One career of up to ten seasons through the real handlers, every
-    // week's, break's and season start's invariants checked on the way.
-    Outcome playCareer(uint64_t seed) {
-        Outcome out;
-        MixingRandom rnd(clock, seed);
-        MixingRandom pick(clock, seed ^ 0x5EA5011);
-        Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-        auto& fs = game.Formstart();
-        fs.Text1_Change("Auto Player");
-        for (int k : {0, 1, 2, 3, 4}) fs.Slider1_Set(k, 30);
-        fs.Slider1_Set(5, 50);
-        // A club of the top of the table, so that a career can last.
-        fs.Combo1.ListIndex = 1;
-        fs.Combo1.Text = fs.Combo1.List(1);
-        fs.Command1_Click();
-        AutoPlayer player(game, clock, pick);
-        player.sharpShooter = true;
-        TransferPlan plan;
-        plan.active = true;
-        test::TempFolder saves;
-
-        for (int season = 1; season <= 10; ++season) {
-            SCOPED_TRACE("season " + std::to_string(season));
-            const auto honoursBefore = honours(game);
-            Break brk = Break::None;
-            for (int week = 0; week < 60 && brk != Break::SeasonEnd; ++week) {
-                SCOPED_TRACE("week " + std::to_string(week));
-                player.train();
-                game.frmMDI().tlbMDI_ButtonClick("Spiel");
-                EXPECT_TRUE(player.playMatch());
-                game.Form2().Command1_Click();
-                game.collectGarbage();
-                brk = passBreak(game, pick, checks, &plan, &player);
-                expectSkillsSound(game);
-                EXPECT_FALSE(game.action().Visible);
-            }
-            EXPECT_EQ(brk, Break::SeasonEnd);
-            auto& t = game.titel();
-            if (IsGameOverCaption(t.Command1.Caption)) {
-                // The titles button closes the career for good.
-                out.end = game.Form6().endb.Caption;
-                t.Command1_Click();
-                auto& mdi = game.frmMDI();
-                for (int p = 1; p <= 18; ++p)
-                    EXPECT_EQ(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled, p == 2 || p == 4) << p;
-                EXPECT_TRUE(mdi.mnuNeu.Enabled);
-                EXPECT_FALSE(mdi.mnuSpeichern.Enabled || mdi.mnuÖffnen.Enabled || mdi.mnutor.Enabled);
-                EXPECT_TRUE(game.erg().Visible);
-                EXPECT_GE(honours(game).first, honoursBefore.first);
-                return out;
-            }
-
-            const std::string oldClub = game.frmMDI().Label10.Caption;
-            const std::string oldLand = fs.land;
-            const std::string accepted = plan.acceptedClub;
-            const std::string country = plan.acceptedCountry;
-            bool relegatedTarget = false;
-            for (auto& l : t.tab) relegatedTarget |= !accepted.empty() && l.Caption == accepted;
-            t.Command1_Click();
-            if (game.isLoaded<Form8>() && game.Form8().Visible) {
-                ++out.awards;
-                EXPECT_FALSE(game.frmMDI().mnuSpeichern.Enabled);
-                game.Form8().Command1_Click();
-            }
-            game.collectGarbage();
-
-            // The new season: navigation back, the paper in front, the club
-            // in its league's table at its own index.
-            auto& mdi = game.frmMDI();
-            for (int p = 1; p <= 19; ++p) EXPECT_TRUE(mdi.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled) << p;
-            EXPECT_TRUE(mdi.mnuSpeichern.Enabled);
-            EXPECT_EQ(game.zOrder().back(), &game.erg());
-            EXPECT_FALSE(t.Visible);
-            EXPECT_EQ(game.Form2().Spieltag, 0);
-            EXPECT_EQ(game.Form4().saison.Caption.num(), season + 1);
-            EXPECT_TRUE(game.saison().veralt.text().empty());
-            EXPECT_TRUE(game.saison().offerCountry.empty());
-            const std::string club = mdi.Label10.Caption;
-            auto& f3 = game.Form3();
-            EXPECT_EQ(f3.List1.List(fs.nr), club);
-            EXPECT_NE(std::find(f3.tabver.items.begin(), f3.tabver.items.end(), club), f3.tabver.items.end());
-            EXPECT_EQ(f3.List1.ListCount(), game.LeagueLastIndex + 1);
-            EXPECT_EQ(findLeagueCountry(fs.land)->lastIndex, game.LeagueLastIndex);
-            EXPECT_EQ(f3.Label1[3].Caption.str(), f3.List2.List(fs.nr));
-            EXPECT_GE(honours(game).first, honoursBefore.first);
-            EXPECT_GE(honours(game).second, honoursBefore.second);
-            if (!accepted.empty()) {
-                plan.acceptedClub.clear();
-                if (relegatedTarget) {
-                    EXPECT_EQ(club, oldClub);
-                } else {
-                    EXPECT_EQ(club, accepted);
-                    EXPECT_EQ(fs.land, country);
-                    ++(country == oldLand ? out.within : out.abroad);
-                    plan.within = out.within;
-                    plan.abroad = out.abroad;
-                    EXPECT_NE(game.Form6().staver.Caption.str().find(club), std::string::npos);
-                    if (country != oldLand) {
-                        // The scorer list is the new league's, with the player in it.
-                        auto& names = game.Form4().List1[3].items;
-                        EXPECT_NE(std::find(names.begin(), names.end(), mdi.Label2.Caption.str()), names.end());
-                    }
-                }
-            }
-
-            // A save and a load at the season start give back the same saved file.
-            const std::string path = saves.file("season" + std::to_string(season) + ".qvl");
-            EXPECT_TRUE(SaveGameFile(game, path));
-            Game fresh(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-            EXPECT_EQ(LoadGameFile(fresh, path), std::nullopt);
-            EXPECT_EQ(SaveGameLines(fresh), SaveGameLines(game));
-            out.seasons = season;
-        }
-        out.honours = honours(game).first;
-        return out;
-    }
-};
-
 // Careers end early now and then (relegation, the board, a move to a weak
 // club); the automatic player starts anew until one lasts ten seasons with a
-// move inside the league and one abroad. Every career on the way is checked.
-TEST_F(WholeCareer, TenSeasonsThroughTitlesAwardsAndTransfers) {
+// move inside the league and one abroad. Every career on the way is checked,
+// every week, break and season start.
+TEST(WholeCareer, TenSeasonsThroughTitlesAwardsAndTransfers) {
+    Checks checks = test::FailingChecks();
     bool done = false;
     int endings = 0;
     for (uint64_t seed = 1; seed <= 24 && !done; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const Outcome o = playCareer(seed);
-        if (HasFailure()) return;
-        if (!o.end.empty()) ++endings;
-        done = o.seasons == 10 && o.within > 0 && o.abroad > 0;
+        CareerSetup setup;
+        setup.seed = seed;
+        setup.age = "19";
+        setup.stopAfterSeasons = 10;
+        Career career(setup, checks);
+        const CareerRecord& r = career.play();
+        if (checks.failures > 0) return;
+        if (!r.end.empty()) ++endings;
+        done = r.seasons == 10 && r.within > 0 && r.abroad > 0;
     }
     EXPECT_TRUE(done) << "no career lasted ten seasons with both kinds of move (" << endings << " ended early)";
 }

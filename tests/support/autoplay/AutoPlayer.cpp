@@ -407,7 +407,7 @@ void WeeksPaper::checkOffPitch() {
     if (paper.fin.Caption == "no news") {
         c_.eq(bank, bank_ + breakPay, "a quiet week leaves the account alone");
     } else if (!has(paper.fin.Caption.str(), "restaurant")) {
-        c_.that(bank != bank_, "a money event moves the account: " + paper.fin.Caption.str());
+        c_.that(bank != bank_ + breakPay, "a money event moves the account: " + paper.fin.Caption.str());
     }
     // An injury or a ban on the sports line keeps the player out.
     const std::string& sports = paper.sportl.Caption.str();

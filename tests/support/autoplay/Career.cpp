@@ -177,6 +177,7 @@ bool Career::playWeek() {
     const Break brk = passBreak(g, pick_, c_, setup_.transfers ? &plan_ : nullptr, player_.get());
     record_.winterBreaks += brk == Break::Winter;
     if (brk == Break::SeasonEnd && !seasonEnd()) over_ = true;
+    const bool leave = !over_ && setup_.stopAfterSeasons > 0 && record_.seasons >= setup_.stopAfterSeasons;
     if (setup_.checkWeeks) checkWeek();
 
     record_.matches = player_->matches;
@@ -198,7 +199,7 @@ bool Career::playWeek() {
         c_.fail("the career never ended");
         over_ = true;
     }
-    return !over_;
+    return !over_ && !leave;
 }
 
 void Career::sideScreens() {

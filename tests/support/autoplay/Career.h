@@ -30,6 +30,7 @@ struct CareerSetup {
     // Skill sliders of the new-game screen set in this order.
     std::vector<std::pair<int, int>> sliders{{0, 30}, {1, 30}, {2, 30}, {3, 30}, {4, 30}, {5, 50}};
     int maxSeasons = 40;  // a safety net: every career ends by retirement long before
+    int stopAfterSeasons = 0; // when not 0, the career is left after that many seasons, ended or not
     bool sideScreens = true;
     bool sharpShooter = true;
     // The first offer in the own league, the next one abroad.
