@@ -40,21 +40,36 @@ TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad)
     Career career(setup, checks);
     const CareerRecord& r = career.play();
     std::cout << c << ": " << r.seasons << " seasons, " << r.weeks << " weeks (cup " << r.weeksOf[1] << ", Europe "
-              << r.weeksOf[2] << ", national " << r.weeksOf[3] << "), moves " << r.within << "+" << r.abroad
-              << ", awards " << r.awards << ", weddings " << r.weddings << ", shows " << r.shows << ", updates "
-              << r.updates << ", interviews " << r.interviews << ", purchases " << r.purchases << ", spins " << r.spins
-              << ", trades " << r.trades << ", spends " << r.spends << ": " << r.end << "\n";
+              << r.weeksOf[2] << ", national " << r.weeksOf[3] << "), " << r.summers << " summers, moves " << r.within
+              << "+" << r.abroad << ", awards " << r.awards << ", coach calls " << r.coachCalls << ", shows " << r.shows
+              << ", updates " << r.updates << ", interviews " << r.interviews << ", purchases " << r.purchases
+              << ", spins " << r.spins << ", trades " << r.trades << ", spends " << r.spends << ": " << r.end << "\n";
     EXPECT_FALSE(r.end.empty()) << "the career came to its end";
     EXPECT_EQ(r.roundTrips, r.weeks);
+    // Every season, the last one too, had its winter break and its end.
+    EXPECT_EQ(r.seasonEnds, r.seasons + 1);
+    EXPECT_EQ(r.winterBreaks, r.seasonEnds);
+    EXPECT_GT(r.weeksOf[1], 0);
+    EXPECT_GT(r.interviews + r.purchases + r.spins + r.trades, 0);
+    if (r.seasons >= 5) {
+        // A long career plays every kind of week and uses every side screen.
+        for (int kind = 1; kind <= 3; ++kind) EXPECT_GT(r.weeksOf[static_cast<size_t>(kind)], 0) << kind;
+        EXPECT_GT(r.summers, 0);
+        EXPECT_GT(r.shows, 0);
+        EXPECT_GT(r.updates, 0);
+        EXPECT_GT(r.spends, 0);
+        EXPECT_GT(r.coachCalls, 0);
+    }
 }
 
-// Three careers of each league size, each country once; between them they
-// end in all three ways (relegation, the board, retirement), move within
-// the league and abroad, and play tournament summers.
+// Every country, both league sizes; between them the careers end in all
+// three ways (retirement, relegation, the board), move within the league and
+// abroad, play tournament summers, and last from one season to fifteen.
 INSTANTIATE_TEST_SUITE_P(Leagues, WholeCareerToItsEnd,
-                         ::testing::Values(CareerCase{"Germany", 1, 1u, "17"}, CareerCase{"England", 14, 56u, "18"},
-                                           CareerCase{"France", 10, 81u, "19"}, CareerCase{"Spain", 16, 16u, "17"},
-                                           CareerCase{"Italy", 15, 17u, "17"}, CareerCase{"Netherlands", 12, 18u, "17"}));
+                         ::testing::Values(CareerCase{"Germany", 1, 1u, "17"}, CareerCase{"Germany", 10, 31u, "17"},
+                                           CareerCase{"England", 3, 44u, "18"}, CareerCase{"France", 3, 21u, "17"},
+                                           CareerCase{"Spain", 16, 40u, "18"}, CareerCase{"Italy", 15, 41u, "18"},
+                                           CareerCase{"Netherlands", 7, 60u, "18"}));
 
 // A game saved midway and loaded into a fresh program plays on exactly as
 // the career that was never saved: the same draws and the same clock give

@@ -526,6 +526,24 @@ void MediaPlayer::playShow() {
         if (!mdi.tlbMDI.Buttons[p].Enabled) c_.fail("the show leaves toolbar button " + std::to_string(p) + " locked");
 }
 
+// ---- the national coach -----------------------------------------------------------
+
+bool callNationalCoach(Game& g, Random& pick, Checks& c) {
+    if (pick.Rnd() >= 0.15) return false;
+    g.frmMDI().tlbMDI_ButtonClick("National");
+    auto& n = g.national();
+    c.that(n.Visible, "the national-team screen opens");
+    const size_t i = static_cast<size_t>(pick.Rnd() * 3);
+    if (!n.Command1[i].Enabled) return false;
+    const double before = Int(g.Form4().nabo.Caption.num());
+    n.Command1_Click(static_cast<int>(i));
+    const double step = g.Form4().nabo.Caption.num() - before;
+    c.that(step == 1 || step == -1 || step == 2, "the national coach's favour moves by his answer");
+    c.that(!n.tel.Caption.empty(), "the national coach answers");
+    c.that(!n.Command1[i].Enabled, "each approach once a season");
+    return true;
+}
+
 // ---- money -----------------------------------------------------------------------------
 
 void MoneySpender::week(Game& g, Random& pick, Checks& c) {

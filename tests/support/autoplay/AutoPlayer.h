@@ -125,6 +125,10 @@ private:
     test::TempFolder table_{"/dev/shm"};
 };
 
+// Now and then the player approaches the national coach through one of the
+// national-team screen's three buttons, each once a season. True when he did.
+bool callNationalCoach(Game& g, Random& pick, Checks& c);
+
 // Spends money through the private screen's buttons each week: a purchase
 // when one is affordable, a casino spin, a share trade and some public
 // relations or advice. Fortune = bank + property + shares after every step.

@@ -208,6 +208,7 @@ void Career::sideScreens() {
     if (!g.frmMDI().tlbMDI.Buttons[2].Enabled) return;
     media_->playWeek();
     spender_.week(g, pick_, c_);
+    record_.coachCalls += callNationalCoach(g, pick_, c_);
 }
 
 // The season end after the season screen's button: the titles screen, then

@@ -52,7 +52,7 @@ struct CareerRecord {
     std::array<int, 4> weeksOf{}; // by competition: league, cup, European, national
     int winterBreaks = 0, seasonEnds = 0, summers = 0, within = 0, abroad = 0, awards = 0;
     int weddings = 0, updates = 0, interviews = 0, shows = 0;
-    int purchases = 0, spins = 0, trades = 0, spends = 0;
+    int purchases = 0, spins = 0, trades = 0, spends = 0, coachCalls = 0;
     int roundTrips = 0, forks = 0;
     std::string end; // the reason on the career-score screen; empty when cut off at maxSeasons
     std::map<std::string, int> boxes; // message boxes by title
