@@ -251,12 +251,14 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::act(const std::function<void()>& handler) {
     bool outer = !acting_;
+    if (outer && probe_) probe_->eventStarts();
     acting_ = true;
     handler();
     if (outer) {
         acting_ = false;
         refreshAll();
         game_.collectGarbage();
+        if (probe_) probe_->eventEnds();
     }
 }
 

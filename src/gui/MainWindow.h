@@ -52,6 +52,17 @@ private:
     Screen& screen_;
 };
 
+// A measuring tool's view of the handled events. The game itself sets none,
+// and then each event pays for one test of a pointer.
+class EventProbe {
+public:
+    virtual ~EventProbe() = default;
+    // Around one handled event: its handler, the refresh of every view and
+    // the garbage collection after it.
+    virtual void eventStarts() = 0;
+    virtual void eventEnds() = 0;
+};
+
 class MainWindow : public QMainWindow {
 public:
     using ViewFactory = std::function<ScreenView*(MainWindow&, Screen&, QWidget* parent)>;
@@ -71,6 +82,7 @@ public:
     // For tests: the widget showing a loaded screen, if any.
     ScreenView* viewOf(const Screen* s) const;
     QWidget* centralArea() const { return area_; }
+    void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
 private:
     void buildMenus();
@@ -86,6 +98,7 @@ private:
     std::map<const Screen*, ScreenView*> views_;
     unsigned generation_ = 0;
     bool acting_ = false;
+    EventProbe* probe_ = nullptr;
 };
 
 // Each subsystem's views register themselves here.
