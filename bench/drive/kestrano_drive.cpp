@@ -89,7 +89,8 @@ public:
         // The layout and paint the refresh asked for, done now rather than
         // when the event loop comes round to them.
         flushing_ = true;
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         flushing_ = false;
         const Clock::time_point painted = Clock::now();
         note(handled_, refreshed - start_ - blocked_);
