@@ -79,8 +79,9 @@ public:
             return new V(mw, static_cast<T&>(s), parent);
         };
     }
-    // For tests: the widget showing a loaded screen, if any.
-    ScreenView* viewOf(const Screen* s) const;
+    // The widget showing a loaded screen, if it has a face; built now if it
+    // was still waiting for its turn.
+    ScreenView* viewOf(const Screen* s);
     QWidget* centralArea() const { return area_; }
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
@@ -89,6 +90,9 @@ private:
     void buildToolbar();
     void buildStatusPanel(QWidget* panel);
     void syncViews();
+    ScreenView* buildView(Screen* s);
+    void place(Screen* s, ScreenView* v);
+    void buildWaitingView();
 
     Game& game_;
     Bindings binds_;
@@ -98,6 +102,7 @@ private:
     std::map<const Screen*, ScreenView*> views_;
     unsigned generation_ = 0;
     bool acting_ = false;
+    bool buildQueued_ = false;
     EventProbe* probe_ = nullptr;
 };
 
