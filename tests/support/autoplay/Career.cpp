@@ -320,6 +320,15 @@ void Career::checkWeek() {
     for (const ListBox* l : {&f3.List1, &f3.List2, &f3.tabver, &f3.punkteso, &f3.List5, &f3.List3, &f3.List4})
         c_.eq(l->ListCount(), clubs, "a list as long as the league");
     c_.ge(f3.punkte.ListCount(), clubs, "points for every club");
+    // The table and the fixtures hold the league's clubs, each once.
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto league = sorted(f3.List1.items);
+    c_.that(sorted(f3.tabver.items) == league, "the table holds the league's clubs");
+    c_.that(sorted(f3.List3.items) == league, "the fixtures hold the league's clubs");
+    c_.that(std::adjacent_find(league.begin(), league.end()) == league.end(), "every club once in the league");
     const std::string club = g.frmMDI().Label10.Caption;
     // A relegation ends the career with the club out of the league.
     if (over_) return checkWayOn();
