@@ -10,7 +10,10 @@ SECONDS_IDLE=${SECONDS_IDLE:-10}
 HZ=$(getconf CLK_TCK)
 [ $# -eq 0 ] && set -- launcher training matchday message
 for place in "$@"; do
-    drive_start "$place" || continue
+    args=$place
+    [ "$place" = career ] && args="career 50"
+    # shellcheck disable=SC2086
+    drive_start $args || continue
     sleep 2 # start-up work and the first paint are not idling
     before=$(drive_ticks)
     sleep "$SECONDS_IDLE"

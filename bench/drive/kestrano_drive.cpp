@@ -1,36 +1,58 @@
-// The real game window, driven to a known place and then left alone, so the
-// scripts beside it can read its processor time and memory from /proc.
+// The real game window, driven through its own buttons, for the scripts
+// beside it.
 //
-//   kestrano_drive launcher | training | matchday | message | career [weeks]
+//   kestrano_drive first
+//   kestrano_drive launcher | training | matchday | message
+//   kestrano_drive career [weeks] | season [seasons]
 //
-// It builds the game exactly as the program does, reaches the place through
-// the window's own buttons and toolbar, prints "ready <pid>" and waits for the
-// player who never comes. "career" plays the given number of weeks first
-// (training, the match with every chance and pause, the next week), with
-// every message box shown for real and closed a moment later.
+// It builds the game exactly as the program does. "first" prints the wall
+// clock (nanoseconds) at which the first screen has been painted and ends.
+// The others reach their place through the window's buttons and toolbar,
+// print "ready <pid>" and wait for the player who never comes.
+//
+// "career" plays the given number of weeks, or without a number the whole
+// career to its end; "season" plays whole seasons (default one). A week is
+// training, the match with every chance and pause, the next week, the breaks,
+// the titles and awards screens at a season end, and a look at the side
+// screens (career score with its update, public relations, private life)
+// as a player takes it. Every message box is shown for real and closed a
+// moment later. Both print how long each handled event took: its handler
+// and the refresh of every view, and besides that with the layout and paint
+// that follow, the time a box waits for its answer left out.
 
 #include <QApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "chance/HZ.h"
 #include "chance/action.h"
+#include "chance/erg.h"
 #include "core/Game.h"
 #include "core/RealPorts.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPorts.h"
 #include "gui/XrandrDisplay.h"
+#include "life/Form6.h"
+#include "life/Form7.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/Form8.h"
+#include "season/saison.h"
+#include "season/titel.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "shell/start.h"
@@ -38,6 +60,9 @@
 namespace {
 
 using namespace ks;
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The scripts wait for this line and read the process id from it.
 void announceReady() {
@@ -45,35 +70,145 @@ void announceReady() {
     std::fflush(stdout);
 }
 
+// Times every handled event. The driver names the events it causes; the
+// others are timer ticks, named by the screen in front.
+class EventClock : public gui::EventProbe {
+public:
+    explicit EventClock(Game& g) : g_(g) {}
+    std::string what; // set by the driver around its own clicks
+
+    void eventStarts() override {
+        if (flushing_) return; // part of the event whose paint is being flushed
+        blocked_ = {};
+        label_ = what.empty() ? "tick of " + front() : what;
+        start_ = Clock::now();
+    }
+    void eventEnds() override {
+        if (flushing_) return;
+        const Clock::time_point refreshed = Clock::now();
+        // The layout and paint the refresh asked for, done now rather than
+        // when the event loop comes round to them.
+        flushing_ = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        flushing_ = false;
+        const Clock::time_point painted = Clock::now();
+        note(handled_, refreshed - start_ - blocked_);
+        note(withPaint_, painted - start_ - blocked_);
+        ++events_;
+        over16_ += ms(refreshed - start_ - blocked_) >= 16.0;
+    }
+    // A modal box opens (after the views were brought up to date) and closes.
+    void boxOpens() { boxAt_ = Clock::now(); }
+    void boxCloses() { blocked_ += Clock::now() - boxAt_; }
+
+    void report() const {
+        std::printf("events: %d handled, %d took 16 ms or more (handler and refresh)\n", events_, over16_);
+        print("slowest, handler and refresh of every view:", handled_);
+        print("slowest, with the layout and paint after it:", withPaint_);
+        std::fflush(stdout);
+    }
+
+private:
+    struct Slow {
+        double ms;
+        std::string what;
+    };
+    // The five slowest, slowest first.
+    void note(std::vector<Slow>& top, Clock::duration d) {
+        top.push_back({ms(d), label_ + " (event " + std::to_string(events_ + 1) + ")"});
+        std::sort(top.begin(), top.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
+        if (top.size() > 5) top.pop_back();
+    }
+    static void print(const char* title, const std::vector<Slow>& top) {
+        std::printf("%s\n", title);
+        for (const Slow& s : top) std::printf("  %7.2f ms  %s\n", s.ms, s.what.c_str());
+    }
+    std::string front() const {
+        const auto& z = g_.zOrder();
+        for (auto it = z.rbegin(); it != z.rend(); ++it)
+            if ((*it)->Visible) return (*it)->name();
+        return "nothing";
+    }
+
+    Game& g_;
+    std::string label_;
+    Clock::time_point start_, boxAt_;
+    Clock::duration blocked_{};
+    bool flushing_ = false;
+    int events_ = 0, over16_ = 0;
+    std::vector<Slow> handled_, withPaint_;
+};
+
+// The desktop's boxes, with the time they wait for an answer told to the clock.
+class TimedUi : public Ui {
+public:
+    TimedUi(gui::QtUi& inner, EventClock*& clock) : inner_(inner), clock_(clock) {}
+    MsgAnswer msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
+        return closed(inner_.msgBox(text, title, buttons, icon));
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& preset) override {
+        return closed(inner_.inputBox(prompt, title, preset));
+    }
+    std::optional<std::string> openFile(const std::string& title, const std::string& folder,
+                                        const std::string& filter) override {
+        return closed(inner_.openFile(title, folder, filter));
+    }
+    std::optional<std::string> saveFile(const std::string& title, const std::string& folder,
+                                        const std::string& proposedName, const std::string& filter) override {
+        return closed(inner_.saveFile(title, folder, proposedName, filter));
+    }
+    void endProgram() override { inner_.endProgram(); }
+
+private:
+    template <class T> T closed(T answer) {
+        if (clock_) clock_->boxCloses();
+        return answer;
+    }
+    gui::QtUi& inner_;
+    EventClock*& clock_;
+};
+
 class Driver {
 public:
-    Driver(Game& g, gui::MainWindow& mw, int weeks) : g_(g), mw_(mw), weeksLeft_(weeks) {}
-    std::function<void()> done; // once the weeks are played
+    Driver(Game& g, gui::MainWindow& mw) : g_(g), mw_(mw) {}
+    std::function<void()> done; // once the weeks or seasons are played
+    EventClock* clock = nullptr;
+    int weeksLeft = -1;   // weeks still to play; -1: no limit
+    int seasonsLeft = -1; // season ends still to pass; -1: to the career's end
 
     void newCareer() {
-        click(view(g_.start()), "Command3"); // play at the present resolution
-        mw_.act([this] {
+        press(view(g_.start()), "Command3"); // play at the present resolution
+        named("Formstart/Command1", [this] { mw_.act([this] {
             auto& fs = g_.Formstart();
             fs.Text1_Change("Bench Player");
+            // A club of the top of the table, so that a career can last.
+            fs.Combo1.ListIndex = 1;
+            fs.Combo1.Text = fs.Combo1.List(1);
             fs.Command1_Click();
-        });
+        }); });
     }
 
     // Spends the week's training points and trains.
     void train() {
         QWidget* v = view(g_.Form1());
         for (int guard = 0; guard < 40 && g_.Form1().Label5[5].Caption.num() > 0; ++guard)
-            click(v, QString("UpDown1_up_%1").arg(pick(5)));
-        click(v, "Command1");
+            press(v, QString("UpDown1_up_%1").arg(pick(5)));
+        press(v, "Command1");
     }
 
-    void toMatchDay() { mw_.findChild<QAction*>("tlb_Spiel")->trigger(); }
+    void toMatchDay() { trigger("Spiel"); }
 
     // One move of the career; the next is queued once this one has run.
     void step() {
-        if (weeksLeft_ == 0) {
-            std::printf("played: %d shots in chance scenes, league match day %d, strength %s\n", shots_,
-                        g_.Form2().Spieltag, g_.frmMDI().Label4.Caption.c_str());
+        if (finished()) {
+            std::printf("played: %d weeks, %d season ends, %d shots in chance scenes, league match day %d, "
+                        "strength %s, age %s%s%s\n",
+                        weeks_, seasons_, shots_, g_.Form2().Spieltag, g_.frmMDI().Label4.Caption.c_str(),
+                        g_.frmMDI().Label3.Caption.c_str(), ended_.empty() ? "" : ", career ended: ",
+                        ended_.c_str());
+            if (clock) clock->report();
             return done();
         }
         move();
@@ -81,6 +216,11 @@ public:
     }
 
 private:
+    bool finished() const {
+        if (weeksLeft == 0 || !ended_.empty()) return true;
+        return seasonsLeft == 0 && !(g_.isLoaded<Form8>() && g_.Form8().Visible);
+    }
+
     void move() {
         Form2& f2 = g_.Form2();
         if (holding_) { // a shot in the chance scene is let go
@@ -88,22 +228,67 @@ private:
             holding_ = nullptr;
             return;
         }
-        if (g_.isLoaded<action>() && g_.action().Visible) return scene();
-        if (g_.isLoaded<HZ>() && g_.HZ().Visible) return click(view(g_.HZ()), "Command1");
+        if (shown<action>()) return scene();
+        if (shown<HZ>()) return press(view(g_.HZ()), "Command1");
         if (f2.pauseArmed.num() == 1) return; // the pause timer resumes the match
+        if (shown<titel>()) return titles();
+        if (shown<Form8>()) return press(view(g_.Form8()), "Command1");
+        if (shown<saison>()) return seasonBreak();
+        if (!errands_.empty()) {
+            auto errand = errands_.front();
+            errands_.pop_front();
+            return errand();
+        }
         if (f2.Visible) {
             for (const char* b : {"start", "cok", "weiter"})
-                if (clickable(view(f2), b)) return click(view(f2), b);
+                if (clickable(view(f2), b)) return press(view(f2), b);
             if (clickable(view(f2), "Command1")) {
-                --weeksLeft_;
-                return click(view(f2), "Command1");
+                --weeksLeft;
+                ++weeks_;
+                press(view(f2), "Command1");
+                return afterWeek();
             }
         }
         if (g_.Form1().Command1.Enabled) {
-            mw_.findChild<QAction*>("tlb_Training")->trigger();
+            trigger("Training");
             return train();
         }
         toMatchDay();
+    }
+
+    // What a player looks at once the week has moved on; a break or a season
+    // end in front comes first, as the toolbar waits for it.
+    void afterWeek() {
+        errands_.push_back([this] {
+            QWidget* paper = view(g_.erg());
+            if (clickable(paper, "Command1")) press(paper, "Command1"); // the player marries
+        });
+        errands_.push_back([this] {
+            trigger("highscore");
+            if (clickable(view(g_.Form6()), "Command1")) press(view(g_.Form6()), "Command1");
+        });
+        errands_.push_back([this] {
+            trigger("presse");
+            const QString interview = QString("Command1_%1").arg(1 + pick(4));
+            if (pick(3) == 0 && clickable(view(g_.Form7()), interview)) press(view(g_.Form7()), interview);
+        });
+        errands_.push_back([this] { trigger("Privat"); });
+        errands_.push_back([this] { trigger("Tabelle"); });
+    }
+
+    // The winter break and the season end: a training choice, then on.
+    void seasonBreak() {
+        QWidget* v = view(g_.saison());
+        press(v, QString("Option1_%1").arg(pick(10) < 3 ? 0 : 1));
+        press(v, "Command1");
+    }
+
+    void titles() {
+        titel& t = g_.titel();
+        if (IsGameOverCaption(t.Command1.Caption)) ended_ = g_.Form6().endb.Caption;
+        else --seasonsLeft;
+        ++seasons_;
+        press(view(t), "Command1");
     }
 
     // A choice if one is offered, else a held shot at a free zone, else on.
@@ -112,32 +297,48 @@ private:
         QList<QPushButton*> offered;
         for (QPushButton* b : v->findChildren<QPushButton*>())
             if (b->isVisible() && b->isEnabled() && b->objectName() != "Command1") offered << b;
-        if (!offered.isEmpty()) return offered[pick(static_cast<int>(offered.size()))]->click();
+        if (!offered.isEmpty()) {
+            QPushButton* b = offered[pick(static_cast<int>(offered.size()))];
+            return named("action/" + b->objectName(), [b] { b->click(); });
+        }
         QWidget* zone = v->findChild<QWidget*>(QString("Image16_%1").arg(pick(12)));
         if (zone && zone->isEnabled() && zone->isVisible()) {
-            QTest::mousePress(zone, Qt::LeftButton);
+            named("action/" + zone->objectName() + " press", [zone] { QTest::mousePress(zone, Qt::LeftButton); });
             holding_ = zone;
             ++shots_;
             return;
         }
-        if (clickable(v, "Command1")) click(v, "Command1");
+        if (clickable(v, "Command1")) press(v, "Command1");
     }
 
+    template <class T> bool shown() { return g_.isLoaded<T>() && g_.find<T>()->Visible; }
     QWidget* view(const Screen& s) { return mw_.viewOf(&s); }
     static bool clickable(QWidget* v, const QString& name) {
-        auto* b = v ? v->findChild<QPushButton*>(name) : nullptr;
+        auto* b = v ? v->findChild<QAbstractButton*>(name) : nullptr;
         return b && b->isVisible() && b->isEnabled();
     }
-    static void click(QWidget* v, const QString& name) {
-        if (auto* b = v ? v->findChild<QPushButton*>(name) : nullptr) b->click();
+    // Clicks a button of a view, as the player does, under its name.
+    void press(QWidget* v, const QString& name) {
+        auto* b = v ? v->findChild<QAbstractButton*>(name) : nullptr;
+        if (b) named(v->objectName().mid(7) + "/" + name, [b] { b->click(); });
+    }
+    void trigger(const char* key) {
+        auto* a = mw_.findChild<QAction*>(QString("tlb_") + key);
+        if (a && a->isEnabled()) named(QString("toolbar/") + key, [a] { a->trigger(); });
+    }
+    void named(const QString& what, const std::function<void()>& doIt) {
+        if (clock) clock->what = what.toStdString();
+        doIt();
+        if (clock) clock->what.clear();
     }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     Game& g_;
     gui::MainWindow& mw_;
-    int weeksLeft_;
     QWidget* holding_ = nullptr;
-    int shots_ = 0;
+    std::deque<std::function<void()>> errands_;
+    int shots_ = 0, weeks_ = 0, seasons_ = 0;
+    std::string ended_;
     std::mt19937 rng_{20261214};
 };
 
@@ -145,22 +346,51 @@ private:
 
 int main(int argc, char** argv) {
     const std::string where = argc > 1 ? argv[1] : "launcher";
-    const int weeks = argc > 2 ? std::atoi(argv[2]) : 50;
+    const int count = argc > 2 ? std::atoi(argv[2]) : 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kestrano");
 
-    SystemClock clock;
-    MixingRandom rnd(clock);
+    SystemClock sysClock;
+    MixingRandom rnd(sysClock);
     rnd.Randomize();
     gui::QtSound sound;
     XrandrDisplay display;
     gui::MainWindow* window = nullptr;
-    gui::QtUi ui([&] { return static_cast<QWidget*>(window); }, [&] { if (window) window->refreshAll(); });
-    Game game(ui, rnd, clock, sound, display, QDir(QApplication::applicationDirPath()).absolutePath().toStdString());
+    EventClock* timing = nullptr;
+    gui::QtUi desktopUi([&] { return static_cast<QWidget*>(window); },
+                        [&] {
+                            if (window) window->refreshAll();
+                            if (timing) timing->boxOpens();
+                        });
+    TimedUi ui(desktopUi, timing);
+    Game game(ui, rnd, sysClock, sound, display, QDir(QApplication::applicationDirPath()).absolutePath().toStdString());
     gui::MainWindow mw(game);
     window = &mw;
     mw.act([&] { game.show(game.start()); });
     mw.show();
+
+    if (where == "first") {
+        // The launcher's first paint, then the next turn of the event loop:
+        // by then the picture has gone to the display.
+        struct FirstPaint : QObject {
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint && !seen) {
+                    seen = true;
+                    QTimer::singleShot(0, [] {
+                        const auto now = std::chrono::system_clock::now().time_since_epoch();
+                        std::printf("first-screen %lld\n",
+                                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                        std::fflush(stdout);
+                        QCoreApplication::quit();
+                    });
+                }
+                return false;
+            }
+            bool seen = false;
+        } first;
+        mw.viewOf(&game.start())->installEventFilter(&first);
+        return app.exec();
+    }
 
     // Every box of a played week is answered as it opens.
     QTimer closer;
@@ -173,9 +403,15 @@ int main(int argc, char** argv) {
             input->accept();
         }
     });
-    Driver d(game, mw, where == "matchday" ? 1 : weeks);
+    EventClock eventClock(game);
+    Driver d(game, mw);
+    if (where == "matchday") d.weeksLeft = 1;
+    if (where == "career" && count > 0) d.weeksLeft = count;
+    if (where == "season") d.seasonsLeft = count > 0 ? count : 1;
     d.done = [&] {
         closer.stop();
+        mw.setEventProbe(nullptr);
+        timing = nullptr;
         if (where == "matchday") { // the first week has no match; the second one waits for "Go!"
             d.train();
             d.toMatchDay();
@@ -184,6 +420,12 @@ int main(int argc, char** argv) {
     };
     QTimer::singleShot(500, [&] {
         if (where == "launcher") return announceReady();
+        const bool timed = where == "career" || where == "season";
+        if (timed) {
+            timing = &eventClock;
+            d.clock = &eventClock;
+            mw.setEventProbe(&eventClock);
+        }
         d.newCareer();
         if (where == "training") return announceReady();
         if (where == "message") {

@@ -98,15 +98,36 @@ void Bindings::action(QAction* a, std::function<const MenuItem*()> get, std::fun
 
 void Bindings::picture(QLabel* w, std::function<const Picture*()> get, QSize size) {
     w->setFixedSize(size);
-    refreshers_.push_back([w, get, size, last = std::make_shared<QString>()] {
-        if (const Picture* p = get()) {
-            QString key = q(p->list) + "/" + QString::number(p->number);
-            if (*last != key) {
-                *last = key;
-                w->setPixmap(assetPixmap(q(p->list), p->number, size));
-            }
-            w->setVisible(p->Visible);
+    struct Drawn {
+        QString key;
+        bool queued = false;
+    };
+    auto drawn = std::make_shared<Drawn>();
+    auto keyOf = [](const Picture& p) { return q(p.list) + "/" + QString::number(p.number); };
+    auto draw = [w, size, drawn, keyOf](const Picture& p) {
+        QString key = keyOf(p);
+        if (drawn->key == key) return;
+        drawn->key = key;
+        w->setPixmap(assetPixmap(q(p.list), p.number, size));
+    };
+    // A goal-sized picture takes about ten milliseconds to draw, and the
+    // chance scene alone holds a dozen, most of them hidden at any one time.
+    // One that shows is drawn at once; a hidden one is drawn on a later
+    // turn of the event loop, ready for when it shows.
+    refreshers_.push_back([w, get, draw, drawn, keyOf, alive = alive_] {
+        const Picture* p = get();
+        if (!p) return;
+        if (p->Visible) {
+            draw(*p);
+        } else if (!drawn->queued && drawn->key != keyOf(*p)) {
+            drawn->queued = true;
+            QTimer::singleShot(0, w, [get, draw, drawn, alive] {
+                drawn->queued = false;
+                if (!*alive) return; // the record may be gone
+                if (const Picture* now = get()) draw(*now);
+            });
         }
+        w->setVisible(p->Visible);
     });
 }
 
@@ -183,6 +204,7 @@ void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::fun
 }
 
 void Bindings::stopTimers() {
+    *alive_ = false;
     for (QTimer* t : timers_) t->stop();
 }
 

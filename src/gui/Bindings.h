@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Controls.h"
@@ -44,12 +45,14 @@ public:
     void refresh() const {
         for (const auto& r : refreshers_) r();
     }
+    // Before the records go: stops the timers and any drawing still to come.
     void stopTimers();
 
 private:
     MainWindow& mw_;
     std::vector<std::function<void()>> refreshers_;
     std::vector<QTimer*> timers_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Pictures are read from <root>/assets; the root is the program's folder.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -251,20 +252,50 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::act(const std::function<void()>& handler) {
     bool outer = !acting_;
+    if (outer && probe_) probe_->eventStarts();
     acting_ = true;
     handler();
     if (outer) {
         acting_ = false;
         refreshAll();
         game_.collectGarbage();
+        if (probe_) probe_->eventEnds();
     }
 }
 
-ScreenView* MainWindow::viewOf(const Screen* s) const {
+ScreenView* MainWindow::viewOf(const Screen* s) {
     auto it = views_.find(s);
-    return it == views_.end() ? nullptr : it->second;
+    if (it != views_.end()) return it->second;
+    if (generation_ != game_.generation()) return nullptr;
+    for (Screen* loaded : game_.zOrder())
+        if (loaded == s) {
+            ScreenView* v = buildView(loaded);
+            if (v) place(loaded, v);
+            return v;
+        }
+    return nullptr;
 }
 
+ScreenView* MainWindow::buildView(Screen* s) {
+    auto f = factories_.find(typeid(*s));
+    if (f == factories_.end()) return nullptr; // screens without a face, like the sound player
+    ScreenView* v = f->second(*this, *s, area_);
+    v->adjustSize();
+    views_[s] = v;
+    return v;
+}
+
+void MainWindow::place(Screen* s, ScreenView* v) {
+    v->refresh();
+    v->move(s->Left, s->Top);
+    v->setVisible(s->Visible);
+    if (s->Visible) v->raise();
+}
+
+// A view costs some milliseconds to build, and a handler may load several
+// screens out of sight at once (the first match day reads half the game).
+// Only the screens on view get theirs within the event; the others follow
+// one per turn of the event loop, so no single event waits for them all.
 void MainWindow::syncViews() {
     if (generation_ != game_.generation()) {
         // Records were discarded: their views go with them.
@@ -276,26 +307,34 @@ void MainWindow::syncViews() {
         }
         views_.clear();
     }
+    bool waiting = false;
     for (Screen* s : game_.zOrder()) {
-        if (views_.count(s)) continue;
-        auto f = factories_.find(typeid(*s));
-        if (f == factories_.end()) continue; // screens without a face, like the sound player
-        ScreenView* v = f->second(*this, *s, area_);
-        v->adjustSize();
-        views_[s] = v;
+        if (views_.count(s) || !factories_.count(typeid(*s))) continue;
+        if (s->Visible) buildView(s);
+        else waiting = true;
     }
+    if (waiting && !buildQueued_) {
+        buildQueued_ = true;
+        QTimer::singleShot(0, this, [this] { buildWaitingView(); });
+    }
+}
+
+void MainWindow::buildWaitingView() {
+    buildQueued_ = false;
+    syncViews(); // queues the next turn while more are waiting
+    for (Screen* s : game_.zOrder())
+        if (!views_.count(s) && factories_.count(typeid(*s))) {
+            place(s, buildView(s));
+            return;
+        }
 }
 
 void MainWindow::refreshAll() {
     binds_.refresh();
     syncViews();
     for (Screen* s : game_.zOrder()) {
-        ScreenView* v = viewOf(s);
-        if (!v) continue;
-        v->refresh();
-        v->move(s->Left, s->Top);
-        v->setVisible(s->Visible);
-        if (s->Visible) v->raise();
+        auto it = views_.find(s);
+        if (it != views_.end()) place(s, it->second);
     }
 }
 

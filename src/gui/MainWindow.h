@@ -52,6 +52,17 @@ private:
     Screen& screen_;
 };
 
+// A measuring tool's view of the handled events. The game itself sets none,
+// and then each event pays for one test of a pointer.
+class EventProbe {
+public:
+    virtual ~EventProbe() = default;
+    // Around one handled event: its handler, the refresh of every view and
+    // the garbage collection after it.
+    virtual void eventStarts() = 0;
+    virtual void eventEnds() = 0;
+};
+
 class MainWindow : public QMainWindow {
 public:
     using ViewFactory = std::function<ScreenView*(MainWindow&, Screen&, QWidget* parent)>;
@@ -68,15 +79,20 @@ public:
             return new V(mw, static_cast<T&>(s), parent);
         };
     }
-    // For tests: the widget showing a loaded screen, if any.
-    ScreenView* viewOf(const Screen* s) const;
+    // The widget showing a loaded screen, if it has a face; built now if it
+    // was still waiting for its turn.
+    ScreenView* viewOf(const Screen* s);
     QWidget* centralArea() const { return area_; }
+    void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
 private:
     void buildMenus();
     void buildToolbar();
     void buildStatusPanel(QWidget* panel);
     void syncViews();
+    ScreenView* buildView(Screen* s);
+    void place(Screen* s, ScreenView* v);
+    void buildWaitingView();
 
     Game& game_;
     Bindings binds_;
@@ -86,6 +102,8 @@ private:
     std::map<const Screen*, ScreenView*> views_;
     unsigned generation_ = 0;
     bool acting_ = false;
+    bool buildQueued_ = false;
+    EventProbe* probe_ = nullptr;
 };
 
 // Each subsystem's views register themselves here.

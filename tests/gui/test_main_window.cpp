@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolTip>
@@ -11,6 +12,8 @@
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "shell/start.h"
+#include "state/Form3.h"
+#include "state/Form4.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -82,4 +85,59 @@ TEST_F(MainWindowSmoke, MenuActionsReachTheCoreAndTheRefreshShowsTheRecord) {
     EXPECT_EQ(window->findChild<QLabel*>("status_0")->text().toStdString(), "");
     EXPECT_FALSE(window->findChild<QToolBar*>("tlbMDI")->isVisible());
     EXPECT_TRUE(window->findChild<QAction*>("mnu1")->isChecked());
+}
+
+// The launcher loads the league screens behind it: their views come on the
+// following turns of the event loop, hidden, and at once when asked for.
+TEST_F(MainWindowSmoke, ScreensLoadedOutOfSightGetTheirViewsOnTheFollowingTurns) {
+    ASSERT_TRUE(game.isLoaded<Form3>() && game.isLoaded<Form4>());
+    ASSERT_FALSE(game.Form3().Visible || game.Form4().Visible);
+    EXPECT_EQ(window->findChild<QWidget*>("screen_Form3"), nullptr) << "built within the event";
+
+    QWidget* asked = view(&game.Form4());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_FALSE(asked->isVisible());
+    for (int turn = 0; turn < 20 && !window->findChild<QWidget*>("screen_Form3"); ++turn)
+        QCoreApplication::processEvents();
+    QWidget* waited = window->findChild<QWidget*>("screen_Form3");
+    ASSERT_NE(waited, nullptr);
+    EXPECT_EQ(waited, view(&game.Form3()));
+    EXPECT_FALSE(waited->isVisible());
+    EXPECT_EQ(waited->parentWidget(), window->centralArea());
+    EXPECT_EQ(view(&game.Form4()), asked) << "one view per screen";
+}
+
+// A picture that shows is drawn within the refresh; a hidden one on a later
+// turn of the event loop, as its record reads then.
+TEST_F(MainWindowSmoke, AHiddenPictureIsDrawnAfterTheEventAndOneThatShowsAtOnce) {
+    // Where the pictures are; the window cached them as missing from the game's own folder.
+    gui::setAssetRoot(KS_PROGRAM_DIR);
+    QPixmapCache::clear();
+    const QImage one = gui::assetPixmap("main", 1, QSize(40, 40)).toImage();
+    const QImage two = gui::assetPixmap("main", 2, QSize(40, 40)).toImage();
+    ASSERT_FALSE(one.isNull() || two.isNull());
+    ASSERT_NE(one, two);
+
+    gui::Bindings binds(*window);
+    QLabel label;
+    Picture pic{"main", 1, false};
+    binds.picture(&label, [&pic] { return &pic; }, QSize(40, 40));
+    binds.refresh();
+    EXPECT_TRUE(label.pixmap().isNull()) << "a hidden picture waits for the event to end";
+    pic.number = 2;
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(label.pixmap().toImage(), two);
+
+    pic.number = 1;
+    pic.Visible = true;
+    binds.refresh();
+    EXPECT_EQ(label.pixmap().toImage(), one);
+
+    // Drawing still to come is dropped once the records go.
+    pic.Visible = false;
+    pic.number = 2;
+    binds.refresh();
+    binds.stopTimers();
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(label.pixmap().toImage(), one);
 }

@@ -1,0 +1,17 @@
+#!/bin/bash
+# The slowest single event of SEASONS seasons (default one) played by the
+# automatic player through the window under Xvfb: each handled event is
+# timed from its handler through the refresh of every view, and again with
+# the layout and paint after it; the time a message box waits for its
+# answer is left out. RUNS runs (default 3), each with its five slowest.
+#   bench/event_time.sh [SEASONS]
+# The slowest event should stay under 16 ms.
+set -u
+. "$(dirname "$0")/drive/run.sh"
+SEASONS=${1:-1}
+for run in $(seq "${RUNS:-3}"); do
+    echo "run $run:"
+    drive_start season "$SEASONS" || exit 1
+    grep -v '^ready' "$DRIVE_OUT"
+    drive_stop
+done
