@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
         setup.club = clubs[static_cast<size_t>(k) % 6][(static_cast<size_t>(k) / 6) % 4];
         setup.age = ages[(static_cast<size_t>(k) / 36) % 6];
         setup.saveEveryWeek = true;
+        // Every other career shoots around the mark instead of on it, and
+        // spreads its skills otherwise.
+        if (k % 2 == 1) {
+            setup.sharpShooter = false;
+            setup.sliders = {{0, 45}, {1, 20}, {2, 45}, {3, 10}, {4, 10}, {5, 70}};
+        }
         Checks checks;
         int shown = 0;
         checks.onFailure = [&](const std::string& message) {

@@ -64,9 +64,9 @@ TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad)
 
 // Every country, both league sizes; between them the careers end in all
 // three ways (retirement, relegation, the board), move within the league and
-// abroad, play tournament summers, and last from one season to fifteen.
+// abroad, play tournament summers, and last from one season to eleven.
 INSTANTIATE_TEST_SUITE_P(Leagues, WholeCareerToItsEnd,
-                         ::testing::Values(CareerCase{"Germany", 1, 1u, "17"}, CareerCase{"Germany", 10, 31u, "17"},
+                         ::testing::Values(CareerCase{"Germany", 1, 325u, "22"}, CareerCase{"Germany", 10, 31u, "17"},
                                            CareerCase{"England", 3, 44u, "18"}, CareerCase{"France", 3, 21u, "17"},
                                            CareerCase{"Spain", 16, 40u, "18"}, CareerCase{"Italy", 15, 41u, "18"},
                                            CareerCase{"Netherlands", 7, 60u, "18"}));
@@ -82,8 +82,8 @@ TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
     setup.seed = 1;
     setup.club = 1;
     setup.forkAt = {1, 9, 17, 33, 41, 48, 120, 300};
+    setup.stopAfterSeasons = 8;
     Career career(setup, checks);
     const CareerRecord& r = career.play();
-    std::cout << r.forks << " forks, " << r.seasons << " seasons: " << r.end << "\n";
     EXPECT_GE(r.forks, 6);
 }

@@ -250,9 +250,7 @@ TEST_P(CalendarSeason, SpecialWeeksFallOnTheirDaysAndEveryWeekPlaysOneMatch) {
         cupWeeks += kind == Competition::Cup;
         europeanWeeks += kind == Competition::European;
         nationalWeeks += kind == Competition::National;
-        bool okm = player.playMatch();
-        if (!okm) std::cerr << "DBG kind " << kind << " hze " << f2.hze.Value << " abc " << f2.abc.num() << " halftime " << f2.halftime << " start " << f2.start.Visible << " cmd " << f2.Command1.Visible << " hz " << game.HZ().Visible << " " << game.HZ().Label5.Caption << " aufg " << f2.aufg.Caption << " uefavar " << f2.uefavar.num() << " f2vis " << f2.Visible << "\n";
-        ASSERT_TRUE(okm);
+        ASSERT_TRUE(player.playMatch());
 
         const int s = f2.Spieltag;
         starPlayer();

@@ -252,10 +252,16 @@ bool Career::seasonEnd() {
     g.collectGarbage();
     ++season_;
     ++record_.seasons;
-    if (!setup_.checkWeeks) {
-        if (!accepted.empty()) plan_.acceptedClub.clear();
-        return true;
+    // The moves made, for the plan: the first within the league, the next abroad.
+    const std::string club = g.frmMDI().Label10.Caption;
+    const bool moved = !accepted.empty() && !relegatedTarget;
+    if (moved) {
+        ++(country == oldLand ? record_.within : record_.abroad);
+        plan_.within = record_.within;
+        plan_.abroad = record_.abroad;
     }
+    plan_.acceptedClub.clear();
+    if (!setup_.checkWeeks) return true;
 
     // The new season: navigation back, the paper in front, the club in its
     // league's table at its own index.
@@ -270,21 +276,16 @@ bool Career::seasonEnd() {
     c_.eq(g.Form5().injured[0].Caption, "healthy", "the new season starts healthy");
     c_.that(g.saison().veralt.text().empty(), "no transfer pending into the new season");
     c_.that(g.saison().offerCountry.empty(), "no offer country kept");
-    const std::string club = mdi.Label10.Caption;
     auto& f3 = g.Form3();
     c_.eq(f3.Label1[3].Caption.str(), f3.List2.List(fs.nr), "the club's strength on the board");
     c_.ge(honours(g).first, honoursBefore.first, "honours never shrink");
     c_.ge(honours(g).second, honoursBefore.second, "honour points never shrink");
     if (!accepted.empty()) {
-        plan_.acceptedClub.clear();
         if (relegatedTarget) {
             c_.eq(club, oldClub, "a move to a relegated club falls through");
         } else {
             c_.eq(club, accepted, "the club moved to");
             c_.eq(fs.land, country, "the league moved to");
-            ++(country == oldLand ? record_.within : record_.abroad);
-            plan_.within = record_.within;
-            plan_.abroad = record_.abroad;
             c_.that(g.Form6().staver.Caption.str().find(club) != std::string::npos, "the career lists the new club");
             // The scorer list is the new league's, with the player in it.
             if (country != oldLand) c_.that(listed(g.Form4().List1[3], mdi.Label2.Caption), "the player in the new league's scorer list");
@@ -319,6 +320,15 @@ void Career::checkWeek() {
     for (const ListBox* l : {&f3.List1, &f3.List2, &f3.tabver, &f3.punkteso, &f3.List5, &f3.List3, &f3.List4})
         c_.eq(l->ListCount(), clubs, "a list as long as the league");
     c_.ge(f3.punkte.ListCount(), clubs, "points for every club");
+    // The table and the fixtures hold the league's clubs, each once.
+    auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const auto league = sorted(f3.List1.items);
+    c_.that(sorted(f3.tabver.items) == league, "the table holds the league's clubs");
+    c_.that(sorted(f3.List3.items) == league, "the fixtures hold the league's clubs");
+    c_.that(std::adjacent_find(league.begin(), league.end()) == league.end(), "every club once in the league");
     const std::string club = g.frmMDI().Label10.Caption;
     // A relegation ends the career with the club out of the league.
     if (over_) return checkWayOn();
