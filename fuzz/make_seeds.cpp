@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* target : {"saved_game", "club_file", "scorer_file", "highscore"})
+    for (const char* target : {"saved_game", "club_file", "scorer_file", "highscore", "typed_number"})
         fs::create_directories(out / target);
 
     // A fresh career in every league, and the older layouts the loader still
@@ -67,5 +67,12 @@ int main(int argc, char** argv) {
     }
     save(out / "highscore" / "score.high", table);
     save(out / "highscore" / "short.high", {table.begin(), table.begin() + 7});
+
+    // Amounts as a player types them: whole, with a fraction, signed, padded,
+    // at the edge of the bank, and beyond anything a double holds.
+    const std::string typed[] = {"100", "2.7", "0", "-3", " 42 ", "+7", "250000", "250001", "0.5", "1.", ".5", "1e5",
+                                 "12abc", std::string(320, '9')};
+    for (size_t k = 0; k < std::size(typed); ++k)
+        WriteFile((out / "typed_number" / ("n" + std::to_string(k))).string(), typed[k]);
     return 0;
 }

@@ -1,6 +1,6 @@
 // A save that cannot be written, because the folder refuses new files or the
 // disk fills up part way, must tell the player and keep the earlier file of
-// that name whole.
+// that name whole: a saved career, and the high-score table.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "life/Form6.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/SaveGame.h"
@@ -135,4 +138,70 @@ TEST_F(SaveFailure, AFullDiskKeepsTheEarlierFile) {
         game.frmMDI().mnuSpeichern_Click();
     }
     expectRefusedAndKept(path, earlier);
+}
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string rowsOf(const Form6& f6) {
+    std::string s;
+    for (const Label& l : f6.label2) s += l.Caption.str() + (l.Visible ? "|" : " hidden|");
+    return s;
+}
+
+} // namespace
+
+TEST_F(SaveFailure, AHighScoreThatCannotBeWrittenSaysSoAndKeepsTheEarlierTable) {
+    // The table lives in the program's folder; that folder is the one closed
+    // to new files, or the disk under it is the one that fills.
+    struct Case {
+        const char* what;
+        bool lockedFolder;
+    } cases[] = {{"a folder that cannot be written", true}, {"a full disk", false}};
+    std::string table;
+    for (int k = 1; k <= 10; ++k) table += "Legend " + std::to_string(k) + "\r\n" + std::to_string(1100 - 100 * k) + "\r\n";
+    const std::string path = folder.file("score.high");
+    const fs::perms folderPerms = fs::status(folder.path()).permissions();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.discardAll();
+        game.collectGarbage();
+        folder.write("score.high", table);
+        game.frmMDI().Label2.Caption = "Kai Kestrel";
+        Form6& f6 = game.Form6();
+        ASSERT_EQ(f6.highscorePath, path);
+        ASSERT_TRUE(f6.Command1.Enabled);
+        const std::string rows = rowsOf(f6);
+        ASSERT_NE(rows.find("Legend 10|100|"), std::string::npos) << rows;
+        const std::vector<std::string> names = namesIn(folder.path());
+        ui.boxes.clear();
+        // 950 enters the table second, so a written file would differ from the earlier one.
+        f6.score.Caption = "950";
+        if (c.lockedFolder) {
+            ASSERT_EQ(chown(path.c_str(), AsOrdinaryUser::uid(), static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+            {
+                AsOrdinaryUser user;
+                EXPECT_FALSE(std::ofstream(folder.file("probe"))) << "the folder can still be written";
+                f6.Command1_Click();
+            }
+            fs::permissions(folder.path(), folderPerms);
+        } else {
+            DiskRoom room(table.size() / 2);
+            f6.Command1_Click();
+        }
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].title, "Highscore");
+        EXPECT_NE(ui.boxes[0].text.find(path), std::string::npos) << ui.boxes[0].text;
+        EXPECT_EQ(bytesOf(path), table);
+        EXPECT_EQ(namesIn(folder.path()), names) << "something half-written is left beside it";
+        EXPECT_EQ(rowsOf(f6), rows);
+        EXPECT_TRUE(f6.Command1.Enabled);
+    }
 }
