@@ -82,8 +82,7 @@ public:
         tableLay->addWidget(new Wheel(table), 0, Qt::AlignCenter);
         root->addWidget(table, 0);
 
-        auto* panel = new QFrame(this);
-        panel->setProperty("role", "panel");
+        auto* panel = makePanel(this);
         auto* col = new QVBoxLayout(panel);
         col->setContentsMargins(18, 12, 18, 14);
         col->setSpacing(8);

@@ -71,8 +71,7 @@ private:
     // A heading and its five buttons in a panel.
     QFrame* column(const Label& heading, const char* headName, std::array<Button, 5>& buttons, const char* name,
                    void (geldpunkt::*click)(int)) {
-        auto* panel = new QFrame(this);
-        panel->setProperty("role", "panel");
+        auto* panel = makePanel(this);
         auto* col = new QVBoxLayout(panel);
         col->setContentsMargins(14, 10, 14, 12);
         col->setSpacing(6);

@@ -64,8 +64,7 @@ protected:
     }
     QCheckBox* check(const QString& name, CheckBox& c) { return boundCheck(name, c); }
     QFrame* panel(QBoxLayout*& inner, int spacing = 6) {
-        auto* f = new QFrame(this);
-        f->setProperty("role", "panel");
+        auto* f = makePanel(this);
         inner = new QVBoxLayout(f);
         inner->setContentsMargins(14, 10, 14, 12);
         inner->setSpacing(spacing);

@@ -74,12 +74,7 @@ protected:
         binds.button(w, ref(b), std::move(click));
         return w;
     }
-    QFrame* panel(QWidget* parent, const char* name) {
-        auto* f = new QFrame(parent);
-        f->setObjectName(name);
-        f->setProperty("role", "panel");
-        return f;
-    }
+    QFrame* panel(QWidget* parent, const char* name) { return makePanel(parent, name); }
     QFrame* rule(QWidget* parent) {
         auto* r = new QFrame(parent);
         r->setObjectName("rule");

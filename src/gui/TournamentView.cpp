@@ -74,12 +74,7 @@ public:
     }
 
 private:
-    QFrame* panel(const char* name) {
-        auto* f = new QFrame(this);
-        f->setObjectName(name);
-        f->setProperty("role", "panel");
-        return f;
-    }
+    QFrame* panel(const char* name) { return makePanel(this, name); }
 
     // Seven rows: the group, then each knock-out round as it is reached, and the winner.
     QFrame* schedule(wm& s) {

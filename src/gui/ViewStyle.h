@@ -33,4 +33,12 @@ inline QLabel* makeLabel(QWidget* parent, const char* role, const QString& text 
     return l;
 }
 
+// A framed group on a card; the screens style it by its "panel" role.
+inline QFrame* makePanel(QWidget* parent, const char* name = nullptr) {
+    auto* f = new QFrame(parent);
+    if (name) f->setObjectName(name);
+    f->setProperty("role", "panel");
+    return f;
+}
+
 } // namespace ks::gui
