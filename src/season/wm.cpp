@@ -112,7 +112,7 @@ void wm::nextMatch() {
     auto& f4 = g.Form4();
     auto& f5 = g.Form5();
     // Rows past the final do not exist; the button reads "End" long before.
-    const int k = static_cast<int>(Int(spnr.Caption.num())) - 1;
+    const int k = clampedInt(spnr.Caption.num()) - 1;
     if (k < 0 || k > 6) return;
     const size_t row = static_cast<size_t>(k);
 

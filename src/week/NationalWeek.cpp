@@ -47,7 +47,7 @@ void qualifierWithoutPlayer(Game& g, const NationalDate& d) {
     const bool last = d.after == 33;
     if (last) g.rnd.Randomize();
     f2.nationalDraw = last ? CInt(g.rnd.Rnd() * 4) : CInt(g.rnd.Rnd() * 3) + 1;
-    const int code = static_cast<int>(f2.nationalDraw.num());
+    const int code = clampedInt(f2.nationalDraw.num());
     const int points = code >= 0 && code <= 4 ? qualifierPoints[code] : 0;
     nat.punktena.Caption = str(Int(nat.punktena.Caption.num()) + points);
 }

@@ -10,7 +10,7 @@ namespace ks {
 void TrainingWeekReset(Game& g) {
     auto& f1 = g.Form1();
     // The budget reads the fitness this week's wear has just left.
-    const int16_t budget = TrainingBudget(static_cast<int>(Int(f1.Label3[5].Caption.num())));
+    const int16_t budget = TrainingBudget(clampedInt(f1.Label3[5].Caption.num()));
     f1.punkte[7].Caption = str(budget);
     // Last week's bonus is gone; this week's events may grant a new one.
     f1.bonus[0].Caption = "0";
