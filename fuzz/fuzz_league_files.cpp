@@ -1,6 +1,10 @@
 #include "fuzz_league_files.h"
 
+#include <set>
+#include <string>
+
 #include "FuzzGame.h"
+#include "core/Text.h"
 #include "shell/Formstart.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -51,6 +55,13 @@ int FuzzLeagueFile(LeagueFile which, const uint8_t* data, size_t size) {
     for (const ListBox* l : lists)
         Require(l->ListCount() == clubs, "every league list is as long as the league");
     Require(f3.pokal.ListCount() == 45 && f3.pokalst.ListCount() == 45, "the cup field has 45 clubs");
+    // Cup rounds draw from the whole field and tell clubs apart by name.
+    std::set<std::string> cupClubs;
+    for (int k = 0; k < 45; ++k) {
+        const std::string club = f3.pokal.List(k);
+        Require(!trim(club).empty(), "a club of the cup field has no name");
+        Require(cupClubs.insert(club).second, "two clubs of the cup field share a name");
+    }
     Require(s.game.Form4().List1[0].ListCount() == 12, "the top-scorer list has twelve names");
 
     // The career starts on the league just loaded, at the club the player left chosen.

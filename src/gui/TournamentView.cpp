@@ -1,6 +1,7 @@
 // The tournament screen of a summer: the schedule of seven matches with the
-// rounds as the nation reaches them, the news, the next match, the player's
-// form and the training choice, and the one button that leads on.
+// rounds as the nation reaches them, the news, the next opponent and its
+// strength, the player's form and the training choice, and the one button
+// that leads on.
 
 #include <QFrame>
 #include <QGridLayout>
@@ -139,6 +140,8 @@ private:
         next->setSpacing(8);
         next->addWidget(boundLabel(box, "spnr", "big", s.spnr));
         next->addWidget(boundLabel(box, "nsp", "value", s.nsp, true), 1);
+        // The opponent's strength, as the schedule keeps it, beside its name.
+        next->addWidget(boundLabel(box, "nspst", "value", s.nspst), 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addLayout(next, r++, 1);
         grid->addWidget(boundLabel(box, "Label2_10", "caption", s.Label2[10]), r, 0);
         grid->addWidget(boundLabel(box, "wmp", "value", s.wmp), r++, 1);

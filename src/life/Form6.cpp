@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LineFile.h"
+#include "core/Text.h"
 #include "shell/frmMDI.h"
 
 namespace ks {
@@ -58,12 +59,15 @@ Form6::Form6(Game& g) : Screen(g, "Form6", true) {
 void Form6::Form_Load() {
     highscorePath = game.pathOf("score.high");
     // The program ships the table; a missing file, or one cut short, gives
-    // empty rows where lines are missing rather than stopping the game, and a
-    // score that is not a number counts 0, so the table stays one of numbers.
+    // empty rows where lines are missing rather than stopping the game. A
+    // score is a whole number in the range the career score is summed in: a
+    // fraction is dropped (rounded down), a number beyond the range is held
+    // at its bound and one that is not a number counts 0, so every score
+    // shows and is written back as plain decimal digits.
     if (auto lines = readLines(highscorePath)) {
         size_t n = std::min(lines->size(), size_t{20});
         for (size_t i = 0; i < n; ++i)
-            label2[i].Caption = i % 2 ? str(val((*lines)[i])) : (*lines)[i];
+            label2[i].Caption = i % 2 ? str(clampedInt(val((*lines)[i]))) : (*lines)[i];
     }
     totalscore();
 }
@@ -71,7 +75,9 @@ void Form6::Form_Load() {
 void Form6::totalscore() { Label1[20].Caption = RankTitle(score.Caption.num()); }
 
 void Form6::Command1_Click() {
-    const double n = std::floor(score.Caption.num());
+    // The toolbar sums the score within the same range; held here as well, so
+    // the row written is plain digits whatever the caption holds.
+    const double n = clampedInt(score.Caption.num());
     nscore = n;
     ascore = n;
     // The first row whose score is below: among equal scores the older stays higher.

@@ -35,7 +35,7 @@ void saison::Image1_Click(int Index) {
     // name the club leaves the offer and the country as they were, so that
     // "Change Team" never accepts one club while the move loads another league.
     std::string problem;
-    auto clubs = readClubFile(g, c.clubFile, problem);
+    auto clubs = readLeagueClubs(g, c, problem);
     if (clubs && static_cast<int>(clubs->names.size()) <= swe)
         problem = "The data file \"" + std::string(c.clubFile) + "\" is damaged: it holds too few clubs.";
     if (!clubs || !problem.empty()) {

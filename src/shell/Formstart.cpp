@@ -57,10 +57,12 @@ void Formstart::Form_Load() {
 
     // The German league, the cup field and the international pools. Without
     // them no career can start, so a damaged file ends the program in order.
+    // The files pass the same check as the nation buttons' league load.
+    const LeagueCountry& germany = *findLeagueCountry("Germany");
     std::string problem;
-    auto scorers = readScorerFile(game, "torj.deutschland", problem);
+    auto scorers = readScorerFile(game, germany.scorerFile, problem);
     std::optional<ClubRecords> clubs;
-    if (scorers) clubs = readClubFile(game, "fussball.verein", problem);
+    if (scorers) clubs = readLeagueClubs(game, germany, problem);
     if (!scorers || !clubs) {
         game.ui.msgBox(problem + " Kestrano cannot start without it.", "Data file", MsgButtons::OK, MsgIcon::Critical);
         game.ui.endProgram();
@@ -74,8 +76,9 @@ void Formstart::Form_Load() {
         f4.List1[0].AddItem(n);
     }
     auto& f3 = game.Form3();
-    auto name = [&](int k) { return k < static_cast<int>(clubs->names.size()) ? clubs->names[static_cast<size_t>(k)] : std::string(); };
-    auto strength = [&](int k) { return k < static_cast<int>(clubs->strengths.size()) ? clubs->strengths[static_cast<size_t>(k)] : std::string(); };
+    // The check above guarantees all 163 records.
+    auto name = [&](int k) { return clubs->names[static_cast<size_t>(k)]; };
+    auto strength = [&](int k) { return clubs->strengths[static_cast<size_t>(k)]; };
     for (int i = 0; i <= 17; ++i) {
         Combo1.AddItem(name(i));
         f3.List1.AddItem(name(i));

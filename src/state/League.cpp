@@ -1,6 +1,8 @@
 #include "state/League.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "core/LineFile.h"
 #include "core/Text.h"
@@ -57,6 +59,67 @@ std::optional<ClubRecords> readClubFile(const Game& game, const std::string& fil
     return r;
 }
 
+namespace {
+
+// A run of records of a club file with one meaning. Names must differ within
+// a name set: the clubs of all competitions form one set, since a club drawn
+// from one list is told apart from the others by its name; each nation list
+// is a set of its own, as both lists name the same countries.
+struct RecordRun {
+    int first;
+    int last;
+    const char* one;  // what a record of the run is, for the player
+    const char* many;
+    int nameSet;
+};
+
+std::vector<RecordRun> recordRuns(const LeagueCountry& c) {
+    const int G = c.lastIndex;
+    std::vector<RecordRun> runs = {{0, G, "a league club", "league clubs", 0},
+                                   {G + 1, 44, "a cup club", "further cup clubs", 0}};
+    // Only the German file feeds the new-game screen's pools.
+    if (std::string_view(c.name) == "Germany") {
+        runs.push_back({45, 74, "a European club", "European clubs", 0});
+        runs.push_back({75, 128, "a national team", "national teams for friendly matches", 1});
+        runs.push_back({129, 162, "a national team", "national teams for qualifiers", 2});
+    }
+    return runs;
+}
+
+} // namespace
+
+std::optional<ClubRecords> readLeagueClubs(const Game& game, const LeagueCountry& country, std::string& problem) {
+    const std::string file = country.clubFile;
+    auto clubs = readClubFile(game, file, problem);
+    if (!clubs) return std::nullopt;
+    const std::string damaged = "The data file \"" + file + "\" is damaged: ";
+    const int records = static_cast<int>(clubs->names.size());
+    std::map<std::pair<int, std::string>, int> seen; // (name set, name) -> record
+    for (const RecordRun& run : recordRuns(country)) {
+        if (records <= run.last) {
+            const int held = std::max(0, records - run.first);
+            problem = damaged + "it holds " + (held == 0 ? std::string("none") : "only " + std::to_string(held)) +
+                      " of its " + std::to_string(run.last - run.first + 1) + " " + run.many + ".";
+            return std::nullopt;
+        }
+        for (int k = run.first; k <= run.last; ++k) {
+            const std::string& name = clubs->names[static_cast<size_t>(k)];
+            const std::string line = std::to_string(2 * k + 1);
+            if (trim(name).empty()) {
+                problem = damaged + "line " + line + " (" + run.one + ") has no name.";
+                return std::nullopt;
+            }
+            auto [at, fresh] = seen.try_emplace({run.nameSet, name}, k);
+            if (!fresh) {
+                problem = damaged + "the name \"" + name + "\" on line " + line + " is already on line " +
+                          std::to_string(2 * at->second + 1) + ".";
+                return std::nullopt;
+            }
+        }
+    }
+    return clubs;
+}
+
 std::optional<std::vector<std::string>> readScorerFile(const Game& game, const std::string& file, std::string& problem) {
     auto lines = readLines(game.pathOf(file));
     if (!lines) {
@@ -79,11 +142,8 @@ bool LoadLeague(Game& game, const std::string& country) {
     std::string problem;
     auto scorers = readScorerFile(game, c->scorerFile, problem);
     std::optional<ClubRecords> clubs;
-    if (scorers) clubs = readClubFile(game, c->clubFile, problem);
-    if (clubs && static_cast<int>(clubs->names.size()) < G + 1)
-        problem = "The data file \"" + std::string(c->clubFile) + "\" is damaged: it holds fewer than " +
-                  std::to_string(G + 1) + " league clubs.";
-    if (!scorers || !clubs || !problem.empty()) {
+    if (scorers) clubs = readLeagueClubs(game, *c, problem);
+    if (!scorers || !clubs) {
         game.ui.msgBox(problem + " The league of " + country + " cannot be loaded.", "Data file", MsgButtons::OK,
                        MsgIcon::Critical);
         return false;
@@ -111,9 +171,9 @@ bool LoadLeague(Game& game, const std::string& country) {
                        &f3.pokal, &f3.pokalst, &f3.punkteso})
         l->Clear();
 
-    // Records the file does not hold stay empty entries.
-    auto name = [&](int k) { return k < static_cast<int>(clubs->names.size()) ? clubs->names[static_cast<size_t>(k)] : std::string(); };
-    auto strength = [&](int k) { return k < static_cast<int>(clubs->strengths.size()) ? clubs->strengths[static_cast<size_t>(k)] : std::string(); };
+    // The check above guarantees every record up to the last cup club.
+    auto name = [&](int k) { return clubs->names[static_cast<size_t>(k)]; };
+    auto strength = [&](int k) { return clubs->strengths[static_cast<size_t>(k)]; };
     for (int i = 0; i <= G; ++i) {
         fs.Combo1.AddItem(name(i));
         f3.List1.AddItem(name(i));

@@ -40,6 +40,15 @@ struct ClubRecords {
 // On a file that cannot serve, returns nullopt and sets `problem` to a
 // message for the player that names the file.
 std::optional<ClubRecords> readClubFile(const Game& game, const std::string& file, std::string& problem);
+// A country's club file checked for every record the game takes from it:
+// the league clubs and the further cup clubs, and in the German file also the
+// European clubs and both lists of national teams (the new-game screen fills
+// its pools from them). Each of those records must be there with a name, and
+// no club may be named twice, nor a nation twice in one list, because
+// opponents are drawn and told apart by name. On a file that cannot serve,
+// returns nullopt and sets `problem` to a message that names the file. The
+// program start and every reader of a league's clubs use this one check.
+std::optional<ClubRecords> readLeagueClubs(const Game& game, const LeagueCountry& country, std::string& problem);
 // The first twelve lines of a scorer file, or nullopt with `problem` set.
 std::optional<std::vector<std::string>> readScorerFile(const Game& game, const std::string& file, std::string& problem);
 

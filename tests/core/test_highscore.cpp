@@ -150,3 +150,40 @@ TEST_F(HighScore, AFailedWriteKeepsTableFileAndButtonAndSaysSo) {
     EXPECT_EQ(rowsOfFile(), rows());
     EXPECT_FALSE(f6().Command1.Enabled);
 }
+
+// The table's file holds each score as a whole number in decimal digits. A
+// score line that is not one is read as the whole number below it, held in
+// the range the career score is summed in, so the screen and the next
+// rewrite show digits only, never a fraction or an exponent.
+TEST_F(HighScore, AScoreLineIsReadAsAWholeNumberAndWrittenBackInDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"42.5", "42"},
+        {"99999999999999999999", "2147483647"},
+        {"1e400", "2147483647"},
+        {"-1e400", "-2147483648"},
+        {"-7.5", "-8"},
+        {"2e3", "2000"},
+        {" 250 ", "250"},
+        {"0.999", "0"},
+        {"1e-400", "0"},
+        {"nan", "0"},
+        {"abc", "0"},
+    };
+    for (auto& [line, whole] : cases) {
+        SCOPED_TRACE(line);
+        // Row 9 holds the score under test; an entry at row 1 moves it to row 10.
+        std::string file;
+        for (int k = 1; k <= 10; ++k)
+            file += "Legend " + std::to_string(k) + "\r\n" + (k == 9 ? std::string(line) : std::to_string(1100 - 100 * k)) + "\r\n";
+        folder.write("score.high", file);
+        game.discardAll();
+        game.collectGarbage();
+        EXPECT_EQ(f6().label2[17].Caption, whole);
+        EXPECT_EQ(f6().rowScore(8), std::stod(whole));
+        press("100000");
+        ASSERT_TRUE(ui.boxes.empty());
+        EXPECT_EQ(f6().label2[19].Caption, whole);
+        const std::string written = rowsOfFile();
+        EXPECT_EQ(written.substr(written.rfind('|')), "|Legend 9 " + std::string(whole)) << written;
+    }
+}

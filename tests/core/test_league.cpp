@@ -2,6 +2,7 @@
 
 #include "core/LineFile.h"
 #include "shell/Formstart.h"
+#include "shell/start.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -91,13 +92,12 @@ TEST_F(LeagueLoader, SecondSeasonAddsThePlayerAndNumbersTheTable) {
 }
 
 TEST_F(LeagueLoader, ShortAndLongClubFiles) {
-    files("fussball.holland", 40, "torj.holland", 12);
+    // Exactly the league and the cup field is enough for a foreign league.
+    files("fussball.holland", 45, "torj.holland", 12);
     ASSERT_TRUE(LoadLeague(game, "Netherlands"));
     EXPECT_EQ(f3().pokal.ListCount(), 45);
-    for (int k = 40; k <= 44; ++k) {
-        EXPECT_EQ(f3().pokal.List(k), "");
-        EXPECT_EQ(f3().pokalst.List(k), "");
-    }
+    EXPECT_EQ(f3().pokal.List(44), "Club 44");
+    EXPECT_EQ(f3().pokalst.List(44), "144");
     // Records past 163 are never read.
     files("fussball.verein", 170, "torj.deutschland", 12);
     std::string problem;
@@ -146,12 +146,74 @@ TEST_F(LeagueLoader, AFileThatCannotServeLeavesTheLeagueAsItWasAndNamesTheFile) 
     }
 }
 
+// A club file short of any record the game takes from it, or with a club
+// that has no name or the name of another, would have cup rounds and draws
+// played against a nameless or ambiguous opponent. The program start and a
+// nation button refuse it alike, naming the file.
+TEST_F(LeagueLoader, DamagedClubFilesAreRefusedAtTheStartAndAtTheNationButton) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        const char* country;
+        const char* file;
+        std::function<void(Lines&)> damage;
+    } cases[] = {
+        {"cut to 17 league clubs", "Germany", "fussball.verein", [](Lines& l) { l.resize(2 * 17); }},
+        {"cup clubs missing", "Germany", "fussball.verein", [](Lines& l) { l.resize(2 * 40); }},
+        {"European clubs missing", "Germany", "fussball.verein", [](Lines& l) { l.resize(2 * 60); }},
+        {"qualifier nations missing", "Germany", "fussball.verein", [](Lines& l) { l.resize(2 * 150); }},
+        {"empty league club", "Germany", "fussball.verein", [](Lines& l) { l[2 * 5] = ""; }},
+        {"blank cup club", "Germany", "fussball.verein", [](Lines& l) { l[2 * 30] = "   "; }},
+        {"empty national team", "Germany", "fussball.verein", [](Lines& l) { l[2 * 140] = ""; }},
+        {"cup club named as a league club", "Germany", "fussball.verein", [](Lines& l) { l[2 * 20] = l[2 * 3]; }},
+        {"league club named twice", "Germany", "fussball.verein", [](Lines& l) { l[2 * 17] = l[0]; }},
+        {"European club named as a cup club", "Germany", "fussball.verein", [](Lines& l) { l[2 * 50] = l[2 * 44]; }},
+        {"nation twice in one list", "Germany", "fussball.verein", [](Lines& l) { l[2 * 80] = l[2 * 76]; }},
+        {"foreign league short", "England", "fussball.england", [](Lines& l) { l.resize(2 * 19); }},
+        {"foreign cup clubs missing", "England", "fussball.england", [](Lines& l) { l.resize(2 * 44); }},
+        {"foreign cup club empty", "England", "fussball.england", [](Lines& l) { l[2 * 44] = ""; }},
+        {"foreign cup club repeated", "England", "fussball.england", [](Lines& l) { l[2 * 21] = l[2 * 20]; }},
+    };
+    // The nation buttons are pressed on a screen that shows another league.
+    game.Formstart().Toolbar1_ButtonClick("Spain");
+    ASSERT_EQ(game.Formstart().land, "Spain");
+    const std::string spanishClub = f3().List1.List(0);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string shipped = std::string(KS_PROGRAM_DIR) + "/" + c.file;
+        auto lines = readLines(shipped);
+        ASSERT_TRUE(lines);
+        c.damage(*lines);
+        ASSERT_TRUE(writeLines(folder.file(c.file), *lines));
+        const std::string named = std::string("\"") + c.file + "\"";
+
+        if (std::string(c.country) == "Germany") {
+            test::RecordingUi startUi;
+            Game fresh(startUi, rnd, clock, snd, display, folder.path());
+            fresh.start().Command3_Click(); // "Play with the present display resolution"
+            ASSERT_EQ(startUi.boxes.size(), 1u);
+            EXPECT_NE(startUi.boxes[0].text.find(named), std::string::npos) << startUi.boxes[0].text;
+            EXPECT_EQ(startUi.endProgramCalls, 1);
+        }
+
+        ui.boxes.clear();
+        game.Formstart().Toolbar1_ButtonClick(c.country);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_NE(ui.boxes[0].text.find(named), std::string::npos) << ui.boxes[0].text;
+        EXPECT_EQ(game.Formstart().land, "Spain");
+        EXPECT_EQ(game.LeagueLastIndex, 19);
+        EXPECT_EQ(f3().List1.List(0), spanishClub);
+
+        ASSERT_TRUE(writeLines(folder.file(c.file), *readLines(shipped)));
+    }
+}
+
 TEST_F(LeagueLoader, ShippedDataFilesServeEveryCountry) {
     Game real(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
     for (const auto& c : LeagueCountries()) {
         SCOPED_TRACE(c.name);
         std::string problem;
-        auto recs = readClubFile(real, c.clubFile, problem);
+        auto recs = readLeagueClubs(real, c, problem);
         ASSERT_TRUE(recs) << problem;
         EXPECT_GE(recs->names.size(), 45u);
         EXPECT_TRUE(readScorerFile(real, c.scorerFile, problem)) << problem;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/LineFile.h"
 #include "match/Form1.h"
 #include "shell/Formstart.h"
 #include "shell/start.h"
@@ -60,4 +61,45 @@ TEST_F(NewGameView, ClickThroughTheNewGameScreenIntoTheCareer) {
     EXPECT_TRUE(window->viewOf(&shipped.Form1())->isVisible());
     EXPECT_FALSE(window->viewOf(&shipped.Form3())->isVisible());
     shot("training");
+}
+
+// A damaged club file is refused with the same message whether the program
+// start reads it or a nation button does.
+class DamagedLeagueView : public test::WindowFixture {
+protected:
+    void cutClubFile(const char* file, size_t records) {
+        auto lines = readLines(folder.file(file));
+        ASSERT_TRUE(lines);
+        lines->resize(2 * records);
+        ASSERT_TRUE(writeLines(folder.file(file), *lines));
+    }
+    void launch() {
+        openWindow(game);
+        window->act([&] { game.show(game.start()); });
+        auto* play = window->viewOf(game.find<start>())->findChild<QPushButton*>("Command3");
+        QTest::mouseClick(play, Qt::LeftButton);
+    }
+    size_t boxesNaming(const char* file) const {
+        size_t n = 0;
+        for (const auto& b : ui.boxes) n += b.text.find(std::string("\"") + file + "\"") != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(DamagedLeagueView, TheStartRefusesAGermanFileShortOfLeagueClubs) {
+    cutClubFile("fussball.verein", 17);
+    launch();
+    EXPECT_EQ(boxesNaming("fussball.verein"), 1u);
+    EXPECT_EQ(ui.endProgramCalls, 1);
+}
+
+TEST_F(DamagedLeagueView, ANationButtonRefusesAFileShortOfCupClubs) {
+    launch();
+    ASSERT_TRUE(ui.boxes.empty());
+    cutClubFile("fussball.england", 40);
+    QWidget* view = window->viewOf(&game.Formstart());
+    QTest::mouseClick(view->findChild<QToolButton*>("nation_England"), Qt::LeftButton);
+    EXPECT_EQ(boxesNaming("fussball.england"), 1u);
+    EXPECT_EQ(game.Formstart().land, "Germany");
+    EXPECT_EQ(view->findChild<QComboBox*>("Combo1")->count(), 18);
 }

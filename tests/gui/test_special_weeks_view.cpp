@@ -121,6 +121,16 @@ TEST_F(SpecialWeeksView, ATournamentSummerIsPlayedInTheWindow) {
     EXPECT_TRUE(fitsCentralArea(summer));
     EXPECT_EQ(text(shipped.wm(), "tur"), "World Cup");
     EXPECT_FALSE(summer->findChild<QLabel*>("ru_3")->isVisible());
+    // The next opponent shows with its strength.
+    auto nextOpponent = [&](size_t row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(text(shipped.wm(), "nsp"), QString::fromStdString(shipped.wm().geg[row].Caption.str()));
+        EXPECT_EQ(text(shipped.wm(), "nspst"), QString::fromStdString(shipped.wm().gegst[row].Caption.str()));
+        auto* strength = summer->findChild<QLabel*>("nspst");
+        ASSERT_NE(strength, nullptr);
+        EXPECT_TRUE(strength->isVisible());
+    };
+    nextOpponent(0);
     test::saveShot(*window, "tournament_draw");
     summer->findChild<QRadioButton*>("ein_1")->click(); // light training
     EXPECT_TRUE(shipped.wm().ein[1].Value);
@@ -138,7 +148,10 @@ TEST_F(SpecialWeeksView, ATournamentSummerIsPlayedInTheWindow) {
         ASSERT_TRUE(board->isVisible());
         QWidget* pause = nullptr;
         ASSERT_TRUE(playByHand(board, pause, [&] { return summer->isVisible(); }));
-        if (matches == 3) test::saveShot(*window, "tournament_second_round");
+        if (matches == 3) {
+            nextOpponent(4);
+            test::saveShot(*window, "tournament_second_round");
+        }
     }
     EXPECT_EQ(matches, 7); // level group matches, then every knock-out match won on penalties
     EXPECT_TRUE(summer->findChild<QLabel*>("welt")->isVisible());
