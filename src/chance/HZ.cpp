@@ -124,6 +124,10 @@ void HZ::endAfterShootout() {
     // A knock-out match of the summer tournament: its screen leads on.
     g.hide(f2);
     bookTournamentShootout();
+    // The shoot-out came at the last minute of extra time; the next
+    // tournament match kicks off from the first minute, as after any result.
+    f2.abc = 1;
+    f2.matchMinute = 1;
     f2.hze.Value = 0;
     Label3.Visible = false;
     f2.Command1.Visible = false;

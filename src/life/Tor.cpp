@@ -1,5 +1,6 @@
 #include "life/Tor.h"
 
+#include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "state/Form3.h"
 
@@ -21,9 +22,17 @@ Picture* Tor::ring(int Index) {
 }
 
 void Tor::Command1_Click() {
-    NavigationUnlock(game, 1, 19, LockLoad | LockSave);
-    ShowAtCorner(game, game.Form3());
-    game.hide(*this);
+    if (CareerStarted(game)) {
+        NavigationUnlock(game, 1, 19, LockLoad | LockSave);
+        ShowAtCorner(game, game.Form3());
+        game.hide(*this);
+    } else {
+        // Practice before a career: there is no ranking to show and nothing
+        // to save, so the player is back where he opened the practice game.
+        game.hide(*this);
+        NavigationUnlock(game, 1, 19, 0);
+        BackToNewGameScreen(game);
+    }
     treffer.Caption = "0";
     Versuche.Caption = "0";
     schu.Value = 0;

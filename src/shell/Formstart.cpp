@@ -6,6 +6,7 @@
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "shell/sound.h"
+#include "shell/start.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "state/League.h"
@@ -13,6 +14,18 @@
 namespace ks {
 
 ks::Formstart& Game::Formstart() { return get<ks::Formstart>(); }
+
+bool CareerStarted(Game& game) {
+    const frmMDI* mdi = game.find<frmMDI>();
+    return mdi && mdi->tlbMDI.Visible;
+}
+
+void BackToNewGameScreen(Game& game) {
+    const start* launcher = game.find<start>();
+    const bool launcherOpen = launcher && launcher->Visible;
+    if (!(launcherOpen && launcher->Command1.Visible)) game.frmMDI().mnuÖffnen.Enabled = true;
+    if (!launcherOpen) ShowAtCorner(game, game.Formstart());
+}
 
 Formstart::Formstart(Game& g) : Screen(g, "Formstart") {
     Combo2.Text = "19";

@@ -59,4 +59,15 @@ private:
     Variant altwert;
 };
 
+// A career exists from "start game" or a loaded game on, until "New game"
+// discards it; the toolbar is on view exactly while one does.
+bool CareerStarted(Game& game);
+
+// Before a career, the way back from the practice game or the launcher's
+// "Playing on": the new-game screen as the player left it, in front unless
+// the launcher still stands before it. "Load game" is offered unless the
+// launcher's play buttons still wait; "Save game" and "New game" wait for
+// the career.
+void BackToNewGameScreen(Game& game);
+
 } // namespace ks

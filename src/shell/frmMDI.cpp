@@ -156,6 +156,8 @@ void frmMDI::mnuÖffnen_Click() {
 }
 
 void frmMDI::mnuSpeichern_Click() {
+    // Before a career there is no player and no club to save.
+    if (!CareerStarted(game)) return;
     auto& news = game.erg();
     if (news.spa.Caption.empty()) news.spa.Caption = "-";
     if (news.spaz.Caption.empty()) news.spaz.Caption = "-";

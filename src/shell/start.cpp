@@ -1,5 +1,6 @@
 #include "shell/start.h"
 
+#include "life/Tor.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
@@ -79,9 +80,14 @@ void start::Command6_Click() {
 }
 
 void start::Command7_Click() {
-    Game& g = game;
+    Game& g = game; // closing the launcher discards this record
     g.unload<start>();
-    ShowAtCorner(g, g.Form4());
+    if (CareerStarted(g)) return ShowAtCorner(g, g.Form4());
+    // Before a career there are no statistics to go on with. A practice
+    // game that was open behind the launcher is in front again; otherwise
+    // the new-game screen is, as after a play button.
+    if (const Tor* practice = g.find<Tor>(); practice && practice->Visible) return;
+    BackToNewGameScreen(g);
 }
 
 void start::showEndState() {

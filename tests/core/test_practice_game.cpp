@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "life/Tor.h"
+#include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "shell/sound.h"
 #include "shell/start.h"
 #include "state/Form3.h"
+#include "state/Form4.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -167,7 +169,10 @@ TEST_F(PracticeGame, LaterShotsCountLikeTheFirst) {
 }
 
 TEST_F(PracticeGame, FinishingResetsTheCountersAndTheBarAndShowsTheRanking) {
-    game.show(game.start());
+    // In a career; before one, there is no ranking to show (see the shell's tests).
+    game.Formstart().Text1_Change("Ana");
+    game.Formstart().Command1_Click();
+    game.show(game.Form4());
     game.frmMDI().mnutor_Click();
     shoot(0, 250);
     shoot(1, 400);

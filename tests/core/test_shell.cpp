@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "life/Tor.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
@@ -17,6 +19,53 @@ protected:
     frmMDI& mdi() { return game.frmMDI(); }
     // The program start: the launcher opens, and with it the main window.
     void programStart() { game.show(game.start()); }
+    void play() {
+        game.start().Command3_Click();
+        game.collectGarbage();
+    }
+    void startCareer() {
+        game.Formstart().Text1_Change("Ana");
+        game.Formstart().Command1_Click();
+    }
+    void playingOn() {
+        game.start().Command7_Click();
+        game.collectGarbage();
+    }
+public:
+    // Ways through the start before any career, each from the program start.
+    void practiceOverTheLauncher() {
+        mdi().mnutor_Click();
+        game.Tor().Command1_Click();
+    }
+    void practiceOnTheNewGameScreen() {
+        play();
+        practiceOverTheLauncher();
+    }
+    void playingOnAtOnce() {
+        mdi().mnuDEnde_Click();
+        playingOn();
+    }
+    void playingOnAfterPlay() {
+        play();
+        playingOnAtOnce();
+    }
+    void playingOnDuringPractice() {
+        play();
+        mdi().mnutor_Click();
+        mdi().mnuDEnde_Click();
+        playingOn();
+        EXPECT_EQ(front(), "Tor");
+        EXPECT_FALSE(mdi().mnuÖffnen.Enabled); // the practice game's lock holds
+        game.Tor().Command1_Click();
+    }
+
+protected:
+    // The screen in front: the last shown of those on view.
+    std::string front() {
+        for (auto it = game.zOrder().rbegin(); it != game.zOrder().rend(); ++it)
+            if ((*it)->Visible) return (*it)->name();
+        return "";
+    }
 };
 
 TEST_F(ShellTest, ProgramStartShowsLauncherOverNewGameScreenWithMenusInInitialState) {
@@ -218,13 +267,77 @@ TEST_F(ShellTest, BeatTheGoalieLocksNavigationAndFinishingUnlocksIt) {
     EXPECT_TRUE(m.mnutor.Enabled);
     EXPECT_EQ(game.zOrder().back()->name(), std::string("Tor"));
     EXPECT_TRUE(game.start().Visible); // over the launcher, nothing hidden
+    game.Tor().Command1_Click();
+
+    // In a career, finishing gives the navigation back and shows the ranking.
+    play();
+    startCareer();
+    game.show(game.Form4());
+    m.mnutor_Click();
+    EXPECT_TRUE(m.mnuNeu.Enabled); // keeps its (enabled) state
+    EXPECT_FALSE(m.mnuSpeichern.Enabled);
     size_t sounds = snd.played.size();
     game.Tor().Command1_Click();
     EXPECT_EQ(snd.played.size(), sounds);
     EXPECT_FALSE(game.Tor().Visible);
     EXPECT_TRUE(game.Form3().Visible);
+    EXPECT_EQ(front(), "Form3");
     EXPECT_TRUE(m.mnuÖffnen.Enabled);
+    EXPECT_TRUE(m.mnuSpeichern.Enabled);
     EXPECT_TRUE(m.tlbMDI.Buttons[18].Enabled);
+}
+
+// Before a career there is no ranking, no statistics and nothing to save:
+// the practice game and "Playing on" lead back to the new-game screen as the
+// player left it, with the launcher still in front if it was.
+TEST_F(ShellTest, BeforeACareerPracticeAndPlayingOnLeadBackToTheNewGameScreen) {
+    struct Case {
+        const char* way;
+        void (ShellTest::*steps)();
+        const char* front;
+        bool load; // "Load game" offered
+    } cases[] = {
+        {"practice over the launcher", &ShellTest::practiceOverTheLauncher, "start", false},
+        {"practice on the new-game screen", &ShellTest::practiceOnTheNewGameScreen, "Formstart", true},
+        {"End game at once, then Playing on", &ShellTest::playingOnAtOnce, "Formstart", true},
+        {"End game after a play button, then Playing on", &ShellTest::playingOnAfterPlay, "Formstart", true},
+        {"Playing on back to a practice game", &ShellTest::playingOnDuringPractice, "Formstart", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        game.discardAll();
+        game.collectGarbage();
+        programStart();
+        (this->*c.steps)();
+        auto& m = mdi();
+        EXPECT_EQ(front(), c.front);
+        EXPECT_TRUE(game.Formstart().Visible);
+        for (const Screen* s : game.zOrder()) {
+            const bool allowed = !s->Visible || s == &game.Formstart() || s == game.find<start>();
+            EXPECT_TRUE(allowed) << s->name() << " on view";
+        }
+        EXPECT_FALSE(m.tlbMDI.Visible);
+        for (int p = 1; p <= 19; ++p) EXPECT_TRUE(m.tlbMDI.Buttons[static_cast<size_t>(p)].Enabled) << p;
+        EXPECT_EQ(m.mnuÖffnen.Enabled, c.load);
+        EXPECT_FALSE(m.mnuSpeichern.Enabled);
+        EXPECT_FALSE(m.mnuNeu.Enabled);
+        EXPECT_TRUE(m.mnutor.Enabled);
+
+        // "Save game" writes nothing, even if its handler were reached.
+        ui.dialogs.clear();
+        ui.files.push_back(folder.file("nobody.qvl"));
+        m.mnuSpeichern_Click();
+        ui.files.clear();
+        EXPECT_TRUE(ui.dialogs.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder.file("nobody.qvl")));
+
+        // The new-game screen starts the career as ever.
+        if (game.isLoaded<start>()) play();
+        startCareer();
+        EXPECT_TRUE(m.tlbMDI.Visible);
+        EXPECT_TRUE(m.mnuSpeichern.Enabled);
+        EXPECT_EQ(front(), "Form3");
+    }
 }
 
 // ---- the launcher ---------------------------------------------------------
@@ -251,9 +364,8 @@ TEST_F(ShellTest, PlayButtonsCloseTheLauncherAndEnableLoadGame) {
 
 TEST_F(ShellTest, EndGameTurnsTheLauncherIntoItsEndState) {
     programStart();
-    game.start().Command3_Click();
-    game.collectGarbage();
-    game.show(game.Form3());
+    play();
+    startCareer();
     mdi().mnuDEnde_Click();
     auto& s = game.start();
     EXPECT_EQ(s.Label1.Caption, "Game over!");
@@ -265,7 +377,7 @@ TEST_F(ShellTest, EndGameTurnsTheLauncherIntoItsEndState) {
     EXPECT_EQ(game.zOrder().back(), static_cast<Screen*>(&s));
     EXPECT_TRUE(game.Form3().Visible); // game state untouched
 
-    // Playing on: launcher closed, statistics shown, nothing else hidden, no sound.
+    // Playing on in a career: launcher closed, statistics shown, nothing else hidden, no sound.
     size_t sounds = snd.played.size();
     s.Command7_Click();
     game.collectGarbage();

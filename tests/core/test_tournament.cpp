@@ -410,6 +410,49 @@ TEST_F(TournamentMatches, KnockOutMatchesGoThroughExtraTimeAndPenalties) {
     }
 }
 
+TEST_F(TournamentMatches, TheMatchAfterAShootOutKicksOffAtTheFirstMinute) {
+    f2().kader = 1; // he watches: no minute brings him an event
+    f2().gewna = 1;
+    w().spnr.Caption = "4";
+    f2().abc = 1; // as the group's last match handed over
+    // Kicks off with quiet minutes (no event, no attack) and plays to the
+    // whistle of regular time, 0 : 0, which a knock-out match follows with
+    // extra time. Returns the minutes the engine played, two draws each.
+    auto regularTime = [&](int& firstHalf) {
+        rnd.script.assign(400, 0.0);
+        f2().start_Click();
+        firstHalf = static_cast<int>(400 - rnd.script.size()) / 2;
+        EXPECT_EQ(game.HZ().Label5.Caption, "halftime");
+        game.HZ().Command1_Click();
+        EXPECT_EQ(game.HZ().Label5.Caption, "overtime");
+        const int minutes = static_cast<int>(400 - rnd.script.size()) / 2;
+        rnd.script.clear();
+        return minutes;
+    };
+
+    w().Command1_Click(); // the second round
+    EXPECT_EQ(f2().abc.num(), 1);
+    int firstHalf = 0;
+    const int regular = regularTime(firstHalf);
+    EXPECT_EQ(firstHalf, 45);
+    // Extra time stays level too; the shoot-out is won 3 : 2.
+    rnd.script.assign(60, 0.0);
+    rnd.push({0.5, 0.2});
+    game.HZ().Command1_Click();
+    ASSERT_EQ(game.HZ().Label5.Caption, "Penalty kick");
+    game.HZ().Command1_Click();
+    ASSERT_TRUE(w().Visible);
+    EXPECT_EQ(w().tb[3].Caption, "3");
+    EXPECT_EQ(f2().abc.num(), 1);
+    EXPECT_EQ(f2().matchMinute.num(), 1);
+
+    w().Command1_Click(); // the quarter-final: a whole match again
+    EXPECT_EQ(f2().Label2[1].Caption, "5");
+    EXPECT_EQ(f2().abc.num(), 1);
+    EXPECT_EQ(regularTime(firstHalf), regular);
+    EXPECT_EQ(firstHalf, 45);
+}
+
 TEST_F(TournamentMatches, EndBooksARealWinAndOpensTheTitlesScreen) {
     struct Case {
         const char* tournament;

@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LineFile.h"
+#include "life/Tor.h"
 #include "match/Form1.h"
 #include "shell/Formstart.h"
 #include "shell/start.h"
@@ -18,7 +21,23 @@
 
 using namespace ks;
 
-class NewGameView : public test::ShippedWindow {};
+class NewGameView : public test::ShippedWindow {
+protected:
+    // Opens the menu that holds `item` from the menu bar and picks the item, with the mouse.
+    void pickFromMenu(const char* item) {
+        auto* action = window->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr);
+        QMenu* menu = nullptr;
+        for (QMenu* m : window->findChildren<QMenu*>())
+            if (m->actions().contains(action)) menu = m;
+        ASSERT_NE(menu, nullptr);
+        QMenuBar* bar = window->menuBar();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())); // a menu bar opens only in the active window
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+};
 
 TEST_F(NewGameView, ClickThroughTheNewGameScreenIntoTheCareer) {
     rnd.script.assign(64, 0.5); // the training screen's first week draws
@@ -102,4 +121,47 @@ TEST_F(DamagedLeagueView, ANationButtonRefusesAFileShortOfCupClubs) {
     EXPECT_EQ(boxesNaming("fussball.england"), 1u);
     EXPECT_EQ(game.Formstart().land, "Germany");
     EXPECT_EQ(view->findChild<QComboBox*>("Combo1")->count(), 18);
+}
+
+TEST_F(NewGameView, PracticeBeforeACareerLeadsBackToTheNewGameScreen) {
+    rnd.script.assign(64, 0.5); // the training screen's first week draws
+    openWindow(shipped);
+    window->act([&] { shipped.show(shipped.start()); });
+    QTest::mouseClick(window->viewOf(shipped.find<start>())->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    QWidget* view = window->viewOf(&shipped.Formstart());
+    ASSERT_TRUE(view && view->isVisible());
+    auto* load = window->findChild<QAction*>("mnuOeffnen");
+    auto* save = window->findChild<QAction*>("mnuSpeichern");
+    auto* toolbar = window->findChild<QToolBar*>("tlbMDI");
+    ASSERT_TRUE(load->isEnabled());
+
+    pickFromMenu("mnutor");
+    QWidget* practice = window->viewOf(shipped.find<Tor>());
+    ASSERT_TRUE(practice && practice->isVisible());
+    EXPECT_FALSE(load->isEnabled());
+    QWidget* ring = practice->findChild<QWidget*>("Image1_0");
+    QTest::mousePress(ring, Qt::LeftButton);
+    clock.ms += 250;
+    QTest::mouseRelease(ring, Qt::LeftButton);
+    EXPECT_EQ(shipped.Tor().Versuche.Caption, "1");
+    QTest::mouseClick(practice->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+
+    // The new-game screen as it was: in front, "Load game" back, nothing to save.
+    EXPECT_FALSE(practice->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(shipped.isLoaded<Form3>() && shipped.Form3().Visible);
+    EXPECT_TRUE(load->isEnabled());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(toolbar->isVisible());
+    shot("formstart-after-practice");
+
+    // And it starts the career.
+    auto* name = view->findChild<QLineEdit*>("Text1");
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, "Ana Duarte");
+    QTest::mouseClick(view->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(toolbar->isVisible());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(window->viewOf(&shipped.Form3())->isVisible());
+    EXPECT_EQ(shipped.frmMDI().Label2.Caption, "Ana Duarte");
 }

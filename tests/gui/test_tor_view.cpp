@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "life/Tor.h"
+#include "shell/Formstart.h"
 #include "shell/start.h"
 #include "state/Form3.h"
 #include "GuiSupport.h"
@@ -16,8 +17,12 @@ protected:
     void SetUp() override {
         copyPictures();
         openWindow(game);
+        // In a career, where finishing leads on to the ranking.
         window->act([&] {
             game.show(game.start());
+            game.start().Command3_Click();
+            game.Formstart().Text1_Change("Ana");
+            game.Formstart().Command1_Click();
             game.frmMDI().mnutor_Click();
         });
     }

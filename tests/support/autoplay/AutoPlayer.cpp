@@ -234,6 +234,9 @@ int playTournamentSummer(Game& game, AutoPlayer& player, Checks& c) {
         const std::string fitBefore = w.fit.Caption;
         w.Command1_Click();
         c.that(f2.Visible, "a tournament match on the match day");
+        // The first one follows the season's last week, each later one the
+        // one before, however that ended: none starts at a later minute.
+        c.le(f2.abc.num(), 1, "a tournament match kicks off at its first minute");
         c.eq(f2.Spielart, int16_t(Competition::National), "a tournament match is the nation's");
         c.eq(f2.Label2[2].Caption, nation, "the nation on the board");
         c.eq(f2.Label2[3].Caption, w.geg[static_cast<size_t>(matches)].Caption, "the scheduled opponent");

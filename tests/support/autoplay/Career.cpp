@@ -128,6 +128,28 @@ void Career::startGame() {
     g.show(g.start());
     g.start().Command3_Click();
     g.collectGarbage();
+    // Before the career: a round of practice, then the launcher's end state
+    // left with "Playing on". Both lead back to the new-game screen as it
+    // was, where a game can be loaded but nothing saved yet.
+    auto& mdi = g.frmMDI();
+    auto backAtTheNewGameScreen = [&](const std::string& way) {
+        const Screen* front = nullptr;
+        for (const Screen* s : g.zOrder())
+            if (s->Visible) front = s;
+        c_.that(front == &g.Formstart(), "the new-game screen in front " + way);
+        c_.that(mdi.mnuÖffnen.Enabled, "\"Load game\" offered " + way);
+        c_.that(!mdi.mnuSpeichern.Enabled && !mdi.mnuNeu.Enabled, "nothing to save or renew " + way);
+        c_.that(!mdi.tlbMDI.Visible, "no toolbar before the career " + way);
+    };
+    mdi.mnutor_Click();
+    g.Tor().Image1_MouseDown(0);
+    g.Tor().Image1_MouseUp(0);
+    g.Tor().Command1_Click();
+    backAtTheNewGameScreen("after the practice game");
+    mdi.mnuDEnde_Click();
+    g.start().Command7_Click();
+    g.collectGarbage();
+    backAtTheNewGameScreen("after \"Playing on\"");
     auto& fs = g.Formstart();
     if (setup_.country != fs.land) fs.Toolbar1_ButtonClick(setup_.country);
     c_.eq(fs.land, setup_.country, "the league of the new career");
