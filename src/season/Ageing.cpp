@@ -8,6 +8,7 @@
 #include "life/Form5.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "core/Text.h"
 #include "season/SeasonEnd.h"
 #include "season/Tournament.h"
 #include "season/national.h"
@@ -41,7 +42,8 @@ void AgeAndClearSeasonRows(Game& g) {
 }
 
 bool AgeingOrRetirement(Game& g) {
-    const int age = static_cast<int>(whole(g.frmMDI().Label3));
+    // A number from a saved game can be any size; the career's end takes it as it is.
+    const int age = clampedInt(g.frmMDI().Label3.Caption.num());
     if (age <= 32) return false;
     g.rnd.Randomize();
     const int k = CInt(g.rnd.Rnd() * 8);

@@ -121,7 +121,8 @@ void StrengthDrift(Game& g) {
     for (int i = 0; i <= g.LeagueLastIndex; ++i) {
         g.rnd.Randomize();
         const int c = CInt(g.rnd.Rnd() * 4);
-        f3.List2.SetList(i, str(Int(val(f3.List2.List(i))) + steps[c]));
+        // The step is added to the strength as written, a fraction and all.
+        f3.List2.SetList(i, str(val(f3.List2.List(i)) + steps[c]));
     }
 }
 

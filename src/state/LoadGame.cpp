@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "core/LineFile.h"
 #include "core/Text.h"
@@ -35,29 +36,68 @@ bool isWhole16(const std::string& line) {
     return r >= -32768 && r <= 32767;
 }
 
+// What is wrong with a line that breaks its field's rule; empty when it keeps it.
+// `held` is the number the field would hold, for a kind that rounds the line.
+std::string misfit(const std::string& line, const savegame::Rule& r, std::optional<double> held) {
+    using savegame::Rule;
+    if (r.kind == Rule::Any) return {};
+    if (r.kind == Rule::Named) return line.empty() ? std::string("is empty where a saved game holds ") + r.what : "";
+    if (r.orEmpty && line.empty()) return {};
+    if (savegame::isNumberText(line)) {
+        const double v = held.value_or(val(line));
+        if (v >= r.lo && v <= r.hi && (!r.whole || v == std::floor(v))) return {};
+    }
+    std::string shown = line.size() > 30 ? line.substr(0, 30) + "..." : line;
+    return "holds \"" + shown + "\" where a saved game holds " + r.what + ", a " + (r.whole ? "whole " : "") +
+           "number from " + str(r.lo) + " to " + str(r.hi) + (r.orEmpty ? " or nothing" : "");
+}
+
 // Walks a part of the file without touching the game and notes the first
 // line that does not fit its field.
 struct LineChecker {
+    using Rule = savegame::Rule;
     const Lines& lines;
     size_t pos = 0;
-    size_t bad = 0; // 1-based line number of the first misfit, 0 while all fit
+    size_t bad = 0;  // 1-based line number of the first misfit, 0 while all fit
+    std::string why; // what is wrong with it, when its field has a rule
 
     const std::string& next() { return lines[pos++]; }
     void expect(bool fits) {
         if (!fits && bad == 0) bad = pos; // pos already points past the line
     }
-    template <class F> void text(F) { next(); }
-    template <class F> void item(F, int) { next(); }
-    template <class F> void var(F) { next(); }
-    template <class F> void whole(F) { expect(savegame::isNumberText(next())); }
-    template <class F> void dbl(F) { expect(savegame::isNumberText(next())); }
-    template <class F> void num(F) { expect(isWhole16(next())); }
+    // The line just read against its field's rule.
+    void keep(const Rule& r, const std::string& line, std::optional<double> held = std::nullopt) {
+        if (bad) return;
+        std::string wrong = misfit(line, r, held);
+        if (wrong.empty()) return;
+        bad = pos;
+        why = std::move(wrong);
+    }
+    template <class F> void text(F, const Rule& r = {}) { keep(r, next()); }
+    template <class F> void item(F, int, const Rule& r = {}) { keep(r, next()); }
+    template <class F> void var(F, const Rule& r = {}) { keep(r, next()); }
+    template <class F> void whole(F, const Rule& r = {}) { numberLine(r); }
+    template <class F> void dbl(F, const Rule& r = {}) { numberLine(r); }
+    // A 16-bit field holds the line rounded; its rule judges that value.
+    template <class F> void num(F, const Rule& r = {}) {
+        const std::string& l = next();
+        expect(isWhole16(l));
+        if (isWhole16(l)) keep(r, l, CInt(val(l)));
+    }
     template <class F> void flag(F) { expect(isFlag(next())); }
     template <class F> void check(F) {
         const std::string& l = next();
         expect(savegame::isNumberText(l) && (CInt(val(l)) == 0 || CInt(val(l)) == 1));
     }
     template <class F> void then(F) {}
+
+private:
+    void numberLine(const Rule& r) {
+        const std::string& l = next();
+        const bool number = savegame::isNumberText(l);
+        expect(number);
+        if (number) keep(r, l);
+    }
 };
 
 // No career comes near a trillion of anything (euros, points, goals). A
@@ -77,17 +117,20 @@ std::string bounded(const std::string& line) {
 
 // Sets every field from its line. Only runs on a file the checker passed.
 struct LineReader {
+    using Rule = savegame::Rule;
     const Lines& lines;
     size_t pos = 0;
 
     const std::string& next() { return lines[pos++]; }
-    template <class F> void text(F get) { get() = bounded(next()); }
-    template <class F> void item(F get, int i) { get().SetList(i, bounded(next())); }
-    template <class F> void var(F get) { get() = Variant(bounded(next())); }
+    template <class F> void text(F get, const Rule& = {}) { get() = bounded(next()); }
+    template <class F> void item(F get, int i, const Rule& = {}) { get().SetList(i, bounded(next())); }
+    template <class F> void var(F get, const Rule& = {}) { get() = Variant(bounded(next())); }
     // Skills and money are whole numbers that code takes as `int`.
-    template <class F> void whole(F get) { get() = str(static_cast<double>(clampedInt(val(next())))); }
-    template <class F> void dbl(F get) { get() = bounded(val(next())); }
-    template <class F> void num(F get) { get() = CInt(val(next())); }
+    template <class F> void whole(F get, const Rule& = {}) {
+        get() = str(static_cast<double>(clampedInt(val(next()))));
+    }
+    template <class F> void dbl(F get, const Rule& = {}) { get() = bounded(val(next())); }
+    template <class F> void num(F get, const Rule& = {}) { get() = CInt(val(next())); }
     template <class F> void flag(F get) { get() = flagOf(next()); }
     template <class F> void check(F get) { get() = CInt(val(next())); }
     template <class F> void then(F step) { step(); }
@@ -128,8 +171,9 @@ std::optional<std::string> planFor(Game& game, const Lines& lines, Plan& plan) {
         if (lines.size() < from + count)
             return "the file ends after " + lineNo(lines.size()) + "; its layout needs " +
                    std::to_string(from + count) + " lines";
-        LineChecker c{lines, from};
+        LineChecker c{lines, from, 0, {}};
         body(c);
+        if (c.bad && !c.why.empty()) return lineNo(c.bad) + " " + c.why;
         if (c.bad) return lineNo(c.bad) + " does not hold what a saved game holds there";
         return std::nullopt;
     };

@@ -17,16 +17,17 @@ std::string oneLine(std::string s) {
 }
 
 struct LineWriter {
+    using Rule = savegame::Rule;
     std::vector<std::string>& out;
 
-    template <class F> void text(F get) { out.push_back(oneLine(get().str())); }
-    template <class F> void whole(F get) { text(get); }
-    template <class F> void item(F get, int i) { out.push_back(oneLine(get().List(i))); }
-    template <class F> void num(F get) { out.push_back(saveNum(get())); }
-    template <class F> void dbl(F get) { out.push_back(saveNum(get())); }
+    template <class F> void text(F get, const Rule& = {}) { out.push_back(oneLine(get().str())); }
+    template <class F> void whole(F get, const Rule& r = {}) { text(get, r); }
+    template <class F> void item(F get, int i, const Rule& = {}) { out.push_back(oneLine(get().List(i))); }
+    template <class F> void num(F get, const Rule& = {}) { out.push_back(saveNum(get())); }
+    template <class F> void dbl(F get, const Rule& = {}) { out.push_back(saveNum(get())); }
     template <class F> void flag(F get) { out.push_back(get() ? "True" : "False"); }
     template <class F> void check(F get) { out.push_back(saveNum(static_cast<int>(get()))); }
-    template <class F> void var(F get) {
+    template <class F> void var(F get, const Rule& = {}) {
         const Variant& v = get();
         if (v.isEmpty()) out.emplace_back();
         else if (v.isNumber()) out.push_back(saveNum(v.num()));

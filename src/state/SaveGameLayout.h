@@ -17,6 +17,11 @@
 //   whole(get)   skill or money caption, kept whole (HookedText&)
 // and, taking no line:
 //   then(step)   a step the loader runs at this point
+//
+// Fields that steer the game (an index into a table, a loop's count, the
+// branch a week or a match takes) and numbers a career cannot outgrow carry
+// a Rule as a further argument: what a line must hold there beyond its kind.
+// Only the checker reads it; a file that breaks one is refused as damaged.
 
 #include <string>
 #include <string_view>
@@ -71,23 +76,57 @@ inline bool isNumberText(std::string_view t) {
 // Flag pictures 1 to 7 exist; another number leaves the flags as they are.
 inline constexpr int FlagPictures = 7;
 
+// What a line must hold beyond its kind, and what the field is, for the
+// message that names a line breaking it.
+struct Rule {
+    enum Kind { Any, Number, Named } kind = Any;
+    double lo = 0, hi = 0;
+    bool whole = false;   // no fraction (a text line; a 16-bit line is rounded anyway)
+    bool orEmpty = false; // an empty line passes too (a variable never assigned)
+    const char* what = "";
+};
+
+// A number from lo to hi; fractions are rounded as the field's kind does.
+constexpr Rule Within(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, false, false, what}; }
+// A caption holding a count or an age: a whole number from lo to hi.
+constexpr Rule Count(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, true, false, what}; }
+// A variable that holds a number from lo to hi, or nothing yet.
+constexpr Rule NumberOrNone(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, false, true, what}; }
+// The same, or nothing: a caption the career fills in only later.
+constexpr Rule CountOrNone(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, true, true, what}; }
+// A name the career cannot do without.
+constexpr Rule Named(const char* what) { return {Rule::Named, 0, 0, false, false, what}; }
+
+// Whole numbers in the code that uses them: money beyond it is no game's.
+inline constexpr double MoneyLimit = 2147483647.0;
+// Scores come from goals and fortune; no career comes near a trillion.
+inline constexpr double ScoreLimit = 1e12;
+// Starting ages are 17 to 22 and no player is kept on past 38; the margin
+// is for files of earlier versions.
+inline constexpr double YoungestAge = 15, OldestAge = 45;
+// The table is sorted over the point values 120 down to 0: a club outside
+// them is never listed. A season gives at most 117 points.
+inline constexpr double MostPoints = 120;
+// A ban or an injury keeps the player out for a few weeks, never a season.
+inline constexpr double LongestAbsence = 50;
+
 // Lines 4 to 369 + 5N: everything of the first file version after the header.
 template <class S> void walkBlock1(Game& g, S& s, int G) {
     using std::size_t;
-    s.num(KS_FIELD(g.saison().letztechance));
-    s.text(KS_FIELD(g.frmMDI().Label2.Caption));
-    s.text(KS_FIELD(g.frmMDI().Label3.Caption));
+    s.num(KS_FIELD(g.saison().letztechance), Within("the board's last chance", 0, 1));
+    s.text(KS_FIELD(g.frmMDI().Label2.Caption), Named("the player's name"));
+    s.text(KS_FIELD(g.frmMDI().Label3.Caption), Count("the player's age", YoungestAge, OldestAge));
     s.text(KS_FIELD(g.frmMDI().Label8.Caption));
-    s.text(KS_FIELD(g.frmMDI().Label10.Caption));
+    s.text(KS_FIELD(g.frmMDI().Label10.Caption), Named("the player's club"));
     s.text(KS_FIELD(g.frmMDI().Label4.Caption));
-    s.num(KS_FIELD(g.Formstart().landnr));
+    s.num(KS_FIELD(g.Formstart().landnr), Within("the number of the player's nation", 1, FlagPictures));
     s.then([&] {
         int n = g.Formstart().landnr;
         if (n < 1 || n > FlagPictures) return;
         g.frmMDI().Picture3.number = n;
         g.national().Picture1.number = n;
     });
-    s.num(KS_FIELD(g.Formstart().nr));
+    s.num(KS_FIELD(g.Formstart().nr), Within("the club index of the player's club", 0, G));
 
     s.text(KS_FIELD(g.national().nation.Caption));
     s.text(KS_FIELD(g.national().team.Caption));
@@ -131,8 +170,8 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     }
     s.text(KS_FIELD(g.Form6().Label1[20].Caption));
     s.flag(KS_FIELD(g.Form6().Command1.Enabled));
-    s.dbl(KS_FIELD(g.Form6().ascore));
-    s.dbl(KS_FIELD(g.Form6().nscore));
+    s.dbl(KS_FIELD(g.Form6().ascore), Within("the score of the last high-score update", -ScoreLimit, ScoreLimit));
+    s.dbl(KS_FIELD(g.Form6().nscore), Within("the week's career score", -ScoreLimit, ScoreLimit));
 
     for (size_t c = 0; c < 4; ++c) {
         s.text(KS_FIELD(g.Form4().spi[c].Caption));
@@ -140,7 +179,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         s.text(KS_FIELD(g.Form4().Tor[c].Caption));
         s.text(KS_FIELD(g.Form4().Torto[c].Caption));
     }
-    s.text(KS_FIELD(g.Form4().saison.Caption));
+    s.text(KS_FIELD(g.Form4().saison.Caption), Count("the season number", 1, 100));
     s.text(KS_FIELD(g.Form4().prbo.Caption));
     s.text(KS_FIELD(g.Form4().nabo.Caption));
     s.text(KS_FIELD(g.Form4().trbo.Caption));
@@ -157,7 +196,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form3().wetpo.Caption));
     s.flag(KS_FIELD(g.Form3().chpul.Visible));
     s.flag(KS_FIELD(g.Form3().chpu.Visible));
-    s.text(KS_FIELD(g.Form3().chpu.Caption));
+    s.text(KS_FIELD(g.Form3().chpu.Caption), Count("the Champions-league points", 0, 18));
     s.then([&] {
         // A caption that holds no number leaves the mirrored points as they are.
         const std::string& points = g.Form3().chpu.Caption;
@@ -169,8 +208,8 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     }
     for (int i = 0; i <= G; ++i) {
         s.item(KS_FIELD(g.Form3().tabver), i);
-        s.item(KS_FIELD(g.Form3().punkteso), i);
-        s.item(KS_FIELD(g.Form3().punkte), i);
+        s.item(KS_FIELD(g.Form3().punkteso), i, Count("a club's points", 0, MostPoints));
+        s.item(KS_FIELD(g.Form3().punkte), i, Count("a club's points", 0, MostPoints));
         s.item(KS_FIELD(g.Form3().List1), i);
         s.item(KS_FIELD(g.Form3().List2), i);
     }
@@ -179,16 +218,16 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         s.item(KS_FIELD(g.Form3().pokalst), i);
     }
 
-    s.num(KS_FIELD(g.Form1().efit));
-    s.num(KS_FIELD(g.Form1().tottrain));
-    s.num(KS_FIELD(g.Form1().bonusp));
-    s.num(KS_FIELD(g.Form1().tschuss));
-    s.num(KS_FIELD(g.Form1().tschnell));
-    s.num(KS_FIELD(g.Form1().ttor));
-    s.num(KS_FIELD(g.Form1().tclever));
-    s.num(KS_FIELD(g.Form1().tstandart));
-    s.num(KS_FIELD(g.Form1().tfit));
-    s.num(KS_FIELD(g.Form1().dif));
+    s.num(KS_FIELD(g.Form1().efit), Within("the fitness the training started with", 0, 100));
+    s.num(KS_FIELD(g.Form1().tottrain), Within("the week's training points", 0, 100));
+    s.num(KS_FIELD(g.Form1().bonusp), Within("the training bonus", 0, 100));
+    s.num(KS_FIELD(g.Form1().tschuss), Within("points given to a skill", 0, 5));
+    s.num(KS_FIELD(g.Form1().tschnell), Within("points given to a skill", 0, 5));
+    s.num(KS_FIELD(g.Form1().ttor), Within("points given to a skill", 0, 5));
+    s.num(KS_FIELD(g.Form1().tclever), Within("points given to a skill", 0, 5));
+    s.num(KS_FIELD(g.Form1().tstandart), Within("points given to a skill", 0, 5));
+    s.num(KS_FIELD(g.Form1().tfit), Within("the training points given", 0, 25));
+    s.num(KS_FIELD(g.Form1().dif), Within("the week's training gain", -100, 100));
     s.flag(KS_FIELD(g.Form1().nTb.Visible));
     for (size_t k = 0; k < 7; ++k) {
         s.text(KS_FIELD(g.Form1().nT[k].Caption));
@@ -202,8 +241,10 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form1().bonus[0].Caption));
     s.text(KS_FIELD(g.Form1().train.Caption));
     s.text(KS_FIELD(g.Form1().Label4.Caption));
-    for (size_t k = 0; k < 7; ++k) s.whole(KS_FIELD(g.Form1().Label3[k].Caption));
-    for (size_t k = 0; k < 6; ++k) s.text(KS_FIELD(g.Form1().Label5[k].Caption));
+    for (size_t k = 0; k < 6; ++k) s.whole(KS_FIELD(g.Form1().Label3[k].Caption), Within("a skill", -1000, 1000));
+    s.whole(KS_FIELD(g.Form1().Label3[6].Caption), Within("the skills' total", -7000, 7000));
+    for (size_t k = 0; k < 5; ++k) s.text(KS_FIELD(g.Form1().Label5[k].Caption), Count("points given to a skill", 0, 5));
+    s.text(KS_FIELD(g.Form1().Label5[5].Caption));
     s.then([&] {
         // The coach's face for the saved week's gain, as the training verdict shows it.
         Form1& f1 = g.Form1();
@@ -219,38 +260,44 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form2().aufg.Caption));
     s.text(KS_FIELD(g.Form2().tb.Caption));
     s.flag(KS_FIELD(g.Form2().ver));
-    s.num(KS_FIELD(g.Form2().Spieltag));
-    s.num(KS_FIELD(g.Form2().a));
-    s.num(KS_FIELD(g.Form2().kader));
-    s.num(KS_FIELD(g.Form2().rueck));
-    s.num(KS_FIELD(g.Form2().Spielart));
-    s.num(KS_FIELD(g.Form2().Runde));
-    s.num(KS_FIELD(g.Form2().Rundeue));
-    s.num(KS_FIELD(g.Form2().gewp));
-    s.num(KS_FIELD(g.Form2().ausf));
-    s.num(KS_FIELD(g.Form2().gesu));
-    s.num(KS_FIELD(g.Form2().b));
-    s.num(KS_FIELD(g.Form2().bue));
-    s.num(KS_FIELD(g.Form2().cu));
-    s.num(KS_FIELD(g.Form2().gewue));
+    s.num(KS_FIELD(g.Form2().Spieltag), Within("the league match day", 0, 2 * G + 1));
+    s.num(KS_FIELD(g.Form2().a), Within("the own club's fixture offset", 0, 1));
+    s.num(KS_FIELD(g.Form2().kader), Within("the national-team level", -1, 4));
+    s.num(KS_FIELD(g.Form2().rueck), Within("the resignation from the national team", 0, 1));
+    s.num(KS_FIELD(g.Form2().Spielart), Within("the competition of the week's match", Competition::League, Competition::National));
+    s.num(KS_FIELD(g.Form2().Runde), Within("the cup round", 0, 6));
+    s.num(KS_FIELD(g.Form2().Rundeue), Within("the European round", 0, 7));
+    s.num(KS_FIELD(g.Form2().gewp), Within("the cup place", 0, 1));
+    s.num(KS_FIELD(g.Form2().ausf), Within("the matches still to sit out", 0, LongestAbsence));
+    s.num(KS_FIELD(g.Form2().gesu), Within("the salary level", 0, 10));
+    s.num(KS_FIELD(g.Form2().b), Within("the cup matches won", 0, 7));
+    s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, 7));
+    s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, 7));
+    s.num(KS_FIELD(g.Form2().gewue), Within("the European place", 0, 1));
     s.var(KS_FIELD(g.Form2().nat));
-    s.num(KS_FIELD(g.Form2().gewna));
+    s.num(KS_FIELD(g.Form2().gewna), Within("the national team's tournament place", 0, 1));
 
-    for (size_t k = 6; k <= 9; ++k) s.whole(KS_FIELD(g.Form5().Label1[k].Caption));
-    for (int k : {11, 12, 15, 16}) s.text(KS_FIELD(g.Form5().Label1[static_cast<size_t>(k)].Caption));
-    s.text(KS_FIELD(g.Form5().karten.Caption));
+    for (size_t k = 6; k <= 9; ++k) s.whole(KS_FIELD(g.Form5().Label1[k].Caption), Within("money", -MoneyLimit, MoneyLimit));
+    s.text(KS_FIELD(g.Form5().Label1[11].Caption));
+    // The private screen copies the age when it first opens, which may be
+    // before the career starts; the season end brings it up to date.
+    s.text(KS_FIELD(g.Form5().Label1[12].Caption), CountOrNone("the player's age", YoungestAge, OldestAge));
+    s.text(KS_FIELD(g.Form5().Label1[15].Caption), Count("the number of children", 0, 10));
+    s.text(KS_FIELD(g.Form5().Label1[16].Caption));
+    s.text(KS_FIELD(g.Form5().karten.Caption), Count("the yellow cards", 0, LongestAbsence));
     s.text(KS_FIELD(g.Form5().injured[0].Caption));
-    s.text(KS_FIELD(g.Form5().injured[1].Caption));
+    s.text(KS_FIELD(g.Form5().injured[1].Caption), Count("the matches still to sit out", 0, LongestAbsence));
     s.text(KS_FIELD(g.Form5().zuf.Caption));
     s.check(KS_FIELD(g.Form5().Check1.Value));
     s.check(KS_FIELD(g.Form5().Check2.Value));
-    s.dbl(KS_FIELD(g.Form5().bank));
-    s.num(KS_FIELD(g.Form5().haus));
-    s.num(KS_FIELD(g.Form5().auto_));
-    s.num(KS_FIELD(g.Form5().flug));
+    s.dbl(KS_FIELD(g.Form5().bank), Within("money", -MoneyLimit, MoneyLimit));
+    s.num(KS_FIELD(g.Form5().haus), Within("the home owned", 0, 4));
+    s.num(KS_FIELD(g.Form5().auto_), Within("the car owned", 0, 3));
+    s.num(KS_FIELD(g.Form5().flug), Within("the airplane owned", 0, 1));
+    // The wife's contentment moves without a bound; its one reader takes any value.
     s.num(KS_FIELD(g.Form5().content));
-    s.num(KS_FIELD(g.Form5().fit));
-    s.var(KS_FIELD(g.Form5().fitge));
+    s.num(KS_FIELD(g.Form5().fit), Within("the fitness coach hired", 0, 1));
+    s.var(KS_FIELD(g.Form5().fitge), NumberOrNone("the fitness coach's weekly cost", -700, 0));
     for (size_t k = 0; k <= 8; ++k) s.flag(KS_FIELD(g.Form5().Command1[k].Enabled));
     s.text(KS_FIELD(g.Form6().staver.Caption));
     s.then([&] {
@@ -270,8 +317,8 @@ template <class S> void walkBlock2(Game& g, S& s) {
     using std::size_t;
     s.flag(KS_FIELD(g.Form5().Command1[9].Enabled));
     s.flag(KS_FIELD(g.Form5().Command1[10].Enabled));
-    s.num(KS_FIELD(g.Form5().schmuck));
-    s.num(KS_FIELD(g.Form5().uhr));
+    s.num(KS_FIELD(g.Form5().schmuck), Within("the jewelry owned", 0, 1));
+    s.num(KS_FIELD(g.Form5().uhr), Within("the watch owned", 0, 1));
     s.then([&] {
         Form5& f5 = g.Form5();
         f5.Picture2[0].number = f5.schmuck > 0 ? PrivatePicture::Jewelry : PrivatePicture::Empty;
@@ -284,7 +331,7 @@ template <class S> void walkBlock2(Game& g, S& s) {
         s.text(KS_FIELD(g.depot().mkurs[k].Caption));
         s.text(KS_FIELD(g.depot().lkurs[k].Caption));
     }
-    s.var(KS_FIELD(g.Form2().uefavar));
+    s.var(KS_FIELD(g.Form2().uefavar), NumberOrNone("the second leg pending", 0, 1));
 }
 
 // Line 394 + 5N, after the third marker.

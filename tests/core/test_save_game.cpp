@@ -56,6 +56,10 @@ protected:
     // Line k of a file, counted from 1 as the layout counts.
     static std::string& line(Lines& l, int k) { return l[static_cast<size_t>(k - 1)]; }
     static Lines firstLines(const Lines& l, int n) { return Lines(l.begin(), l.begin() + n); }
+    static Lines edited(Lines l, int k, const char* text) {
+        line(l, k) = text;
+        return l;
+    }
 };
 
 TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
@@ -320,8 +324,7 @@ TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
     // flags from "True"/"False" or a number.
     struct Case { int dif; int picture; const char* skill; const char* skillAfter; const char* flag; bool enabled; } cases[] = {
         {0, 1, "47.9", "47", "True", true}, {1, 4, "-2.5", "-3", "False", false},
-        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true},
-        {0, 1, "5e15", "2147483647", "True", true}, {0, 1, "-1e400", "-2147483648", "True", true}};
+        {3, 2, " 12 ", "12", " 0 ", false}, {6, 3, "5", "5", "-1", true}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.dif);
         Lines l = full;
@@ -333,5 +336,114 @@ TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
         EXPECT_EQ(game.Form1().Picture1.number, c.picture);
         EXPECT_EQ(game.Form1().Label3[0].Caption, c.skillAfter);
         EXPECT_EQ(game.Form1().Command1.Enabled, c.enabled);
+    }
+}
+
+// Fields that steer the game, and numbers no career reaches, are checked
+// before anything is applied: a file breaking one is refused, naming its line.
+TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
+    startCareer();
+    const Lines good = save(folder.file("good.qvl"));
+    const int N5 = 90;
+    struct Case { int line; const char* value; } cases[] = {
+        {327 + N5, " 8 "},                  // competition code: the match never ends
+        {327 + N5, "-1 "},
+        {323 + N5, " 50 "},                 // match day: the season never ends
+        {323 + N5, " 36 "},                 // one past the season end of an 18-club league
+        {323 + N5, "-1 "},
+        {324 + N5, " 2 "},                  // fixture offset
+        {6, "1E+308"},                      // age
+        {6, "3000000000"},
+        {6, "-5"},
+        {6, "19.5"},
+        {344 + N5, "-5"},                   // the private screen's age
+        {340 + N5, "12345678901234567890123"}, // bank account
+        {341 + N5, "-1e400"},               // property value
+        {298 + N5, "5e15"},                 // a skill
+        {304 + N5, "-1e400"},               // the skills' total
+        {67, "1e13"},                       // a score
+        {353 + N5, "1e300"},
+        {10, " 0 "},                        // nation: no flag
+        {11, " 18 "},                       // club index past the league
+        {325 + N5, " 5 "},                  // national-team level
+        {328 + N5, " 7 "},                  // cup round
+        {329 + N5, " 8 "},                  // European round
+        {331 + N5, "-1 "},                  // matches to sit out
+        {332 + N5, " 11 "},                 // salary level
+        {333 + N5, " 8 "},                  // cup matches won
+        {334 + N5, " 8 "},                  // European matches played
+        {335 + N5, " 8 "},                  // next European match day
+        {330 + N5, " 2 "},                  // still in the cup
+        {4, " 2 "},                         // last chance
+        {264 + N5, " 6 "},                  // training points of a skill
+        {305 + N5, "6"},
+        {85, "0"},                          // season
+        {156, "19"},                        // Champions-league points
+        {171 + 1, "-1"},                    // points in table order
+        {171 + 2, "121"},                   // points in club order: never listed
+        {345 + N5, "11"},                   // children
+        {347 + N5, "2.5"},                  // yellow cards
+        {349 + N5, "99"},                   // matches still out
+        {354 + N5, " 5 "},                  // home
+        {355 + N5, "-1 "},                  // car
+        {359 + N5, "-701 "},                // fitness coach's cost
+        {373 + N5, " 2 "},                  // jewelry
+        {392 + N5, " 9 "},                  // second leg pending
+        {5, ""},                            // no player name
+        {8, ""},                            // no club
+    };
+    game.frmMDI().Label2.Caption = "Changed";
+    game.Form2().Spieltag = 9;
+    const Lines before = SaveGameLines(game);
+    const auto list3 = game.Form3().List3.items;
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " \"" + c.value + "\"");
+        Lines l = good;
+        line(l, c.line) = c.value;
+        ui.boxes.clear();
+        loadLines(l);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].title, "Not loaded");
+        EXPECT_NE(ui.boxes[0].text.find("line " + std::to_string(c.line) + " "), std::string::npos) << ui.boxes[0].text;
+        EXPECT_EQ(SaveGameLines(game), before);
+        EXPECT_EQ(game.Form3().List3.items, list3);
+    }
+
+    // The message says what belongs there; a file of the oldest layout names
+    // its own line, three before the line of today's layout.
+    loadLines(edited(good, 327 + N5, " 8 "));
+    EXPECT_NE(ui.boxes.back().text.find("line 417 holds \" 8 \" where a saved game holds the competition of the "
+                                        "week's match, a number from 0 to 3"),
+              std::string::npos)
+        << ui.boxes.back().text;
+    loadLines(edited(good, 5, ""));
+    EXPECT_NE(ui.boxes.back().text.find("line 5 is empty where a saved game holds the player's name"),
+              std::string::npos)
+        << ui.boxes.back().text;
+    Lines oldest = edited(good, 327 + N5, " 8 ");
+    oldest.erase(oldest.begin(), oldest.begin() + 3);
+    loadLines(oldest);
+    EXPECT_NE(ui.boxes.back().text.find("line 414 "), std::string::npos) << ui.boxes.back().text;
+    EXPECT_EQ(SaveGameLines(game), before);
+}
+
+// The ranges are what a game itself writes: their ends load, in both league sizes.
+TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
+    struct Case { const char* country; int line; const char* value; } cases[] = {
+        {"Germany", 323 + 90, " 35 "}, {"England", 323 + 100, " 39 "}, {"England", 11, " 19 "},
+        {"Germany", 327 + 90, " 3 "},  {"Germany", 325 + 90, "-1 "},    {"Germany", 332 + 90, " 10 "},
+        {"Germany", 6, " 45 "},         {"Germany", 344 + 90, ""},       {"Germany", 340 + 90, "-2147483647"},
+        {"Germany", 171 + 2, "120"},    {"Germany", 5, " "},             {"Germany", 392 + 90, ""},
+        {"Germany", 359 + 90, "-700 "}, {"Germany", 335 + 90, " 7 "},    {"Germany", 6, "15"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + " line " + std::to_string(c.line));
+        newProgram();
+        startCareer(c.country);
+        Lines l = save(folder.file("ends.qvl"));
+        line(l, c.line) = c.value;
+        ui.boxes.clear();
+        loadLines(l);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].title, "Loaded.") << ui.boxes[0].text;
     }
 }

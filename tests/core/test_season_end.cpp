@@ -759,3 +759,30 @@ TEST_F(SeasonEnd, SeasonEndsOnTheTitlesScreenWhenNoTournamentFollows) {
     for (int p = 1; p <= 19; ++p) EXPECT_FALSE(navigationUsable(p)) << p;
     EXPECT_FALSE(menusUsable());
 }
+
+// A strength read from a league file or a saved game may carry a fraction;
+// the drift adds its step to the strength as written.
+TEST_F(SeasonEnd, TheDriftKeepsAStrengthsFraction) {
+    auto& f3 = game.Form3();
+    f3.List2.SetList(0, "80.5");
+    f3.List2.SetList(1, "61.25");
+    std::vector<double> draws = {0.25, 0.99};
+    draws.resize(18, 0.5);
+    rnd.script.assign(draws.begin(), draws.end());
+    StrengthDrift(game);
+    EXPECT_EQ(f3.List2.List(0), "81.5");
+    EXPECT_EQ(f3.List2.List(1), "59.25");
+}
+
+// An age from a damaged saved game can be any number; the season end still
+// takes it as a great age, not as a wrapped-round one.
+TEST_F(SeasonEnd, AnyAgeBeyondTheRangeOfWholeNumbersRetires) {
+    for (const char* age : {"3000000000", "1E+308"}) {
+        SCOPED_TRACE(age);
+        game.frmMDI().Label3.Caption = age;
+        game.Form6().endb.Caption = "";
+        rnd.script = {0.0};
+        EXPECT_TRUE(AgeingOrRetirement(game));
+        EXPECT_EQ(game.Form6().endb.Caption, "Game over - You've retired.");
+    }
+}
