@@ -95,6 +95,8 @@ TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
 // club loses cup, Champions-league and UEFA-cup finals; a copy loaded from
 // the saved game of every week plays on beside the career, and each week the
 // two must have the same saved game, the same titles and the same draws to come.
+namespace {
+
 struct FinalsCase {
     const char* country;
     int club;
@@ -107,6 +109,8 @@ struct FinalsCase {
 std::ostream& operator<<(std::ostream& os, const FinalsCase& c) {
     return os << c.country << " club " << c.club << " seed " << c.seed;
 }
+
+} // namespace
 
 class FinalsLost : public ::testing::TestWithParam<FinalsCase> {};
 
