@@ -50,6 +50,30 @@ void SeasonEndCounters(Game& g) {
     NavigationLock(g, 1, 0, LockAllItems);
 }
 
+void FinalWinnersFromTheTieRecords(Game& g) {
+    auto& f2 = g.Form2();
+    auto& f3 = g.Form3();
+    std::string cup, champions, uefa;
+    // A final not won puts the club out of the cup in its round 6; its
+    // opponent stands in the list of opponents met after the rounds won.
+    if (f2.Runde == 6 && f3.wetpo.Caption == "out" && f2.b >= 0 && f2.b < static_cast<int>(f3.pogegner.size()))
+        cup = f3.pogegner[static_cast<size_t>(f2.b)].Caption;
+    // A European final lost puts the club out in round 7, against the last
+    // opponent reported. Only the Champions league gets the club there with
+    // group points: a UEFA-cup season leaves them at 0.
+    if (f2.Rundeue == 7 && f3.wetin.Caption == "out" && f2.bue >= 1 &&
+        f2.bue <= static_cast<int>(f3.intgegner.size())) {
+        const std::string winner = f3.intgegner[static_cast<size_t>(f2.bue - 1)].Caption;
+        (Int(f3.chpu.Caption.num()) > 0 ? champions : uefa) = winner;
+    }
+    // A game that never opened the titles screen has them empty already.
+    if (!g.isLoaded<titel>() && cup.empty() && champions.empty() && uefa.empty()) return;
+    auto& t = g.titel();
+    t.tpo.Caption = cup;
+    t.tch.Caption = champions;
+    t.tue.Caption = uefa;
+}
+
 void SeasonTitles(Game& g) {
     auto& t = g.titel();
     auto& f3 = g.Form3();

@@ -28,6 +28,12 @@ inline constexpr const char* NextSeason = "Starting the season";
 // True for each of the three game-over captions, compared exactly.
 bool IsGameOverCaption(const std::string& caption);
 
+// The cup and European winners after a load. The saved game does not hold
+// these captions; the week advance writes one only when the club loses a
+// final, and the new season empties them, so the tie records of the season
+// that the file holds tell them all.
+void FinalWinnersFromTheTieRecords(Game& g);
+
 class titel : public Screen {
 public:
     explicit titel(Game& g);

@@ -5,6 +5,7 @@
 
 #include "core/LineFile.h"
 #include "core/Text.h"
+#include "season/titel.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameLayout.h"
 
@@ -278,6 +279,7 @@ std::optional<std::string> LoadGameFile(Game& game, const std::string& path) {
     Plan plan;
     if (auto problem = planFor(game, *lines, plan)) return problem;
     apply(game, *lines, plan);
+    FinalWinnersFromTheTieRecords(game);
     return std::nullopt;
 }
 

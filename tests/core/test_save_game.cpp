@@ -16,10 +16,12 @@
 #include "match/Form2.h"
 #include "season/national.h"
 #include "season/saison.h"
+#include "season/titel.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/SaveGame.h"
+#include "week/Calendar.h"
 #include "support/Fakes.h"
 
 using namespace ks;
@@ -148,6 +150,98 @@ TEST_F(SaveGame, ANationalWeekLoadsWithTheNationalTeamOnTheBoard) {
     EXPECT_EQ(game.Form2().altst.text(), club);
     EXPECT_EQ(game.saison().starke.text(), club);
     EXPECT_EQ(save(folder.file("again.qvl")), a);
+}
+
+// The titles screen's cup and European winners have no line in the file; the
+// week advance names one when the club loses a final. A game saved after such
+// a final names the same winners when it is loaded, into a new program or
+// over a running career whose titles held others.
+TEST_F(SaveGame, AFinalLostBeforeTheSaveKeepsItsWinnerAfterTheLoad) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> week; // the final's week, as the advance leaves it
+        const char* cup;
+        const char* champions;
+        const char* uefa;
+    } cases[] = {
+        {"cup final lost", [](Game& g) { g.Form2().Runde = 6; g.Form2().b = 5; CupTieRecord(g, -1); }, "SV Final", "", ""},
+        {"cup final drawn", [](Game& g) { g.Form2().Runde = 6; g.Form2().b = 5; CupTieRecord(g, 0); }, "SV Final", "", ""},
+        {"cup final won", [](Game& g) { g.Form2().Runde = 6; g.Form2().b = 5; CupTieRecord(g, 2); }, "", "", ""},
+        {"cup final still to play", [](Game& g) { g.Form2().Runde = 6; g.Form2().b = 5; }, "", "", ""},
+        {"out in cup round 5", [](Game& g) { g.Form2().Runde = 5; g.Form2().b = 4; CupTieRecord(g, -1); }, "", "", ""},
+        {"Champions-league final lost",
+         [](Game& g) {
+             g.Form3().wetin.Caption = "Champions league";
+             g.Form3().chpu.Caption = "12";
+             g.Form2().Rundeue = 7;
+             g.Form2().bue = 6;
+             EuropeanTieRecord(g, -1);
+             g.Form3().wetin.Caption = "out";
+         },
+         "", "SV Final", ""},
+        {"UEFA-cup final lost",
+         [](Game& g) {
+             g.Form3().wetin.Caption = "UEFA-Cup";
+             g.Form2().Rundeue = 7;
+             g.Form2().bue = 6;
+             EuropeanTieRecord(g, -3);
+             g.Form3().wetin.Caption = "out";
+         },
+         "", "", "SV Final"},
+        {"Champions-league final won",
+         [](Game& g) {
+             g.Form3().wetin.Caption = "Champions league";
+             g.Form3().chpu.Caption = "10";
+             g.Form2().Rundeue = 7;
+             g.Form2().bue = 6;
+             EuropeanTieRecord(g, 1);
+         },
+         "", "", ""},
+        {"out of the Champions-league group",
+         [](Game& g) {
+             g.Form3().chpu.Caption = "4";
+             g.Form2().Rundeue = 3;
+             g.Form2().bue = 3;
+             g.Form3().wetin.Caption = "out";
+         },
+         "", "", ""},
+        {"cup and UEFA-cup finals lost",
+         [](Game& g) {
+             g.Form2().Runde = 6;
+             g.Form2().b = 5;
+             g.Form2().Label2[3].Caption = "FC Cup";
+             CupTieRecord(g, -1);
+             g.Form3().wetin.Caption = "UEFA-Cup";
+             g.Form2().Rundeue = 7;
+             g.Form2().bue = 6;
+             g.Form2().Label2[3].Caption = "SV Final";
+             EuropeanTieRecord(g, -1);
+             g.Form3().wetin.Caption = "out";
+         },
+         "FC Cup", "", "SV Final"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newProgram();
+        startCareer();
+        game.Form2().Label2[3].Caption = "SV Final";
+        c.week(game);
+        auto titles = [&] {
+            auto& t = game.titel();
+            return std::vector<std::string>{t.tpo.Caption, t.tch.Caption, t.tue.Caption};
+        };
+        const std::vector<std::string> expected{c.cup, c.champions, c.uefa};
+        ASSERT_EQ(titles(), expected);
+        const std::string path = folder.file("final.qvl");
+        save(path);
+
+        newProgram();
+        load(path);
+        EXPECT_EQ(titles(), expected);
+        for (Label* l : {&game.titel().tpo, &game.titel().tch, &game.titel().tue}) l->Caption = "Stale FC";
+        load(path);
+        EXPECT_EQ(titles(), expected) << "loaded over a career with other winners";
+    }
 }
 
 TEST_F(SaveGame, DialogsOfferThePlayersNameInTheProgramFolder) {

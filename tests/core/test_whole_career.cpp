@@ -1,9 +1,11 @@
 // Whole careers of the automatic player, from "start game" to their end,
 // in every league country and both league sizes. Every week keeps the
 // invariants, and every week's saved game loads into a fresh game that saves
-// the same file again.
+// the same file again and plays on as the career that was never saved.
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "support/Fakes.h"
 #include "support/autoplay/Career.h"
@@ -73,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Leagues, WholeCareerToItsEnd,
 
 // A game saved midway and loaded into a fresh program plays on exactly as
 // the career that was never saved: the same draws and the same clock give
-// the same saved game every week after. Checked at weeks of every kind:
-// early league weeks, the winter break, a cup week, the season end, the new
-// season, later seasons.
+// the same saved game, the same titles and the same draws every week after.
+// Checked at weeks of every kind: early league weeks, the winter break, a
+// cup week, the season end, the new season, later seasons.
 TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
     Checks checks = test::FailingChecks();
     CareerSetup setup;
@@ -87,3 +89,49 @@ TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
     const CareerRecord& r = career.play();
     EXPECT_GE(r.forks, 6);
 }
+
+// The winner of a final the club loses is named on the titles screen at the
+// season end, and the saved game has no line for it. In these careers the
+// club loses cup, Champions-league and UEFA-cup finals; a copy loaded from
+// the saved game of every week plays on beside the career, and each week the
+// two must have the same saved game, the same titles and the same draws to come.
+namespace {
+
+struct FinalsCase {
+    const char* country;
+    int club;
+    uint64_t seed;
+    const char* age;
+    int seasons;
+    std::array<int, 3> lost; // finals lost: cup, Champions league, UEFA cup
+};
+
+std::ostream& operator<<(std::ostream& os, const FinalsCase& c) {
+    return os << c.country << " club " << c.club << " seed " << c.seed;
+}
+
+} // namespace
+
+class FinalsLost : public ::testing::TestWithParam<FinalsCase> {};
+
+TEST_P(FinalsLost, ACopyLoadedAtAnyWeekPlaysOnAsTheCareer) {
+    const FinalsCase& c = GetParam();
+    Checks checks = test::FailingChecks();
+    CareerSetup setup;
+    setup.seed = c.seed;
+    setup.country = c.country;
+    setup.club = c.club;
+    setup.age = c.age;
+    setup.stopAfterSeasons = c.seasons;
+    setup.forkEveryWeek = true;
+    Career career(setup, checks);
+    const CareerRecord& r = career.play();
+    EXPECT_EQ(r.finalsLost, c.lost);
+    EXPECT_GE(r.forks, r.weeks - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Careers, FinalsLost,
+                         ::testing::Values(FinalsCase{"Germany", 1, 6u, "22", 1, {1, 1, 0}},
+                                           FinalsCase{"England", 5, 25u, "17", 2, {1, 0, 2}},
+                                           FinalsCase{"Germany", 5, 10u, "20", 1, {0, 0, 1}},
+                                           FinalsCase{"Netherlands", 1, 2u, "18", 1, {1, 0, 0}}));

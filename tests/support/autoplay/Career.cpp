@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "chance/HZ.h"
 #include "chance/action.h"
@@ -54,6 +55,14 @@ bool listed(const ListBox& list, const std::string& item) {
 }
 
 } // namespace
+
+std::string CareerRandom::nextDraws() const {
+    MixingRandom probe = *gen_;
+    std::ostringstream os;
+    os.precision(17);
+    os << probe.Rnd() << " " << probe.Rnd();
+    return os.str();
+}
 
 MsgAnswer PlayerUi::msgBox(const std::string&, const std::string& title, MsgButtons buttons, MsgIcon) {
     if (counts) ++(*counts)[title];
@@ -174,16 +183,33 @@ const CareerRecord& Career::play() {
 bool Career::playWeek() {
     if (over_) return false;
     Game& g = *game_;
+    // The copies forked from earlier weeks play this week first, each from
+    // the clock the original starts it with.
+    const test::FakeClock atStart = *clock_;
+    std::vector<std::pair<std::vector<std::string>, bool>> copyWeeks;
+    for (auto& f : forks_) {
+        *clock_ = atStart;
+        const bool more = f.copy->playWeek();
+        ++f.weeks;
+        copyWeeks.emplace_back(f.copy->weekRecord(), more);
+    }
+    *clock_ = atStart;
+
     if (setup_.checkWeeks)
         c_.where = "seed " + std::to_string(setup_.seed) + " " + setup_.country + (copy_ ? " (loaded copy)" : "") +
                    ", season " + std::to_string(season_) + ", week " + std::to_string(record_.weeks);
+    titlesSeen_.clear();
     if (setup_.sideScreens) sideScreens();
 
     auto& f2 = g.Form2();
+    auto& f3 = g.Form3();
     player_->train();
     g.frmMDI().tlbMDI_ButtonClick("Spiel");
     const int kind = f2.Spielart;
     if (kind >= 0 && kind <= 3) ++record_.weeksOf[static_cast<size_t>(kind)];
+    const bool cupFinal = kind == Competition::Cup && f2.Runde == 6;
+    const bool europeanFinal = kind == Competition::European && f2.Rundeue == 7;
+    const bool championsLeague = f3.wetin.Caption == "Champions league";
     // The first week of a season is the one week without a match.
     const bool noMatch = f2.Spieltag == 0;
     const int before = player_->matches;
@@ -195,6 +221,8 @@ bool Career::playWeek() {
     if (setup_.checkWeeks) paper_->check();
     paper_->acceptOffer();
     ++record_.weeks;
+    if (cupFinal && f3.wetpo.Caption == "out") ++record_.finalsLost[0];
+    if (europeanFinal && f3.wetin.Caption == "out") ++record_.finalsLost[championsLeague ? 1 : 2];
 
     const Break brk = passBreak(g, pick_, c_, setup_.transfers ? &plan_ : nullptr, player_.get());
     record_.winterBreaks += brk == Break::Winter;
@@ -214,9 +242,28 @@ bool Career::playWeek() {
     record_.spends = spender_.spends;
 
     if (copy_) return !over_;
+    if (!forks_.empty()) {
+        const auto mine = weekRecord();
+        size_t k = 0;
+        for (auto f = forks_.begin(); f != forks_.end(); ++k) {
+            const auto& theirs = copyWeeks[k].first;
+            const bool same = theirs == mine;
+            if (!same) {
+                size_t at = 0;
+                while (at < mine.size() && at < theirs.size() && mine[at] == theirs[at]) ++at;
+                auto lineOf = [at](const std::vector<std::string>& l) { return at < l.size() ? l[at] : std::string("(none)"); };
+                c_.fail("a copy loaded from the saved game of week " + std::to_string(f->from) + " plays week " +
+                        std::to_string(f->weeks) + " after it otherwise, from line " + std::to_string(at + 1) +
+                        " of the week's record: \"" + lineOf(mine) + "\", the copy \"" + lineOf(theirs) + "\"");
+            }
+            if (!same || !copyWeeks[k].second || f->weeks >= setup_.forkLength) f = forks_.erase(f);
+            else ++f;
+        }
+    }
     if (setup_.saveEveryWeek) roundTrip();
-    if (!over_ && std::find(setup_.forkAt.begin(), setup_.forkAt.end(), record_.weeks) != setup_.forkAt.end())
-        forkAndCompare();
+    if (!over_ && (setup_.forkEveryWeek ||
+                   std::find(setup_.forkAt.begin(), setup_.forkAt.end(), record_.weeks) != setup_.forkAt.end()))
+        fork();
     if (season_ > setup_.maxSeasons) {
         c_.fail("the career never ended");
         over_ = true;
@@ -240,6 +287,10 @@ bool Career::seasonEnd() {
     ++record_.seasonEnds;
     auto& t = g.titel();
     if (!c_.that(t.Visible, "the season ends on the titles screen")) return false;
+    titlesSeen_ = "titles:";
+    for (const Label* l : {&t.tme, &t.ttor, &t.tfu, &t.tch, &t.tue, &t.tpo, &t.tab[0], &t.tab[1], &t.tab[2],
+                           &t.tauf[0], &t.tauf[1], &t.tauf[2], &t.weltu, &t.welt})
+        if (l->Visible) titlesSeen_ += " " + l->Caption.str() + ";";
     const auto honoursBefore = honours(g);
     auto& fs = g.Formstart();
     record_.summers += t.weltu.Visible;
@@ -386,46 +437,28 @@ void Career::roundTrip() {
     ++record_.roundTrips;
 }
 
-// Saves, loads the file into a copy, and lets the copy play on beside the
-// original with the same draws and the same clock: every week's saved game
+// Saves and loads the file into a copy that plays on beside the original,
+// week by week with the same draws and the same clock: each week's record
 // of the two must be the same.
-void Career::forkAndCompare() {
+void Career::fork() {
     // Only where the player could save.
-    if (forking_ || !game_->frmMDI().mnuSpeichern.Enabled) return;
-    forking_ = true;
+    if (!game_->frmMDI().mnuSpeichern.Enabled) return;
     ++record_.forks;
     const std::string path = saves_.file("fork.qvl");
     std::string why;
     if (!SaveGameFile(*game_, path, &why)) {
         c_.fail("the fork's save: " + why);
-        forking_ = false;
         return;
     }
-    const test::FakeClock atFork = *clock_;
+    forks_.push_back({record_.weeks, 0, std::unique_ptr<Career>(new Career(*this, path))});
+}
 
-    std::vector<std::vector<std::string>> copyWeeks;
-    {
-        Career copy(*this, path);
-        for (int w = 0; w < setup_.forkLength && copy.playWeek(); ++w) copyWeeks.push_back(SaveGameLines(copy.game()));
-        if (copyWeeks.size() < static_cast<size_t>(setup_.forkLength) && copy.over())
-            copyWeeks.push_back(SaveGameLines(copy.game()));
-    }
-    *clock_ = atFork;
-    for (size_t w = 0; w < copyWeeks.size(); ++w) {
-        const bool more = playWeek();
-        const auto lines = SaveGameLines(*game_);
-        if (lines != copyWeeks[w]) {
-            size_t at = 0;
-            while (at < lines.size() && at < copyWeeks[w].size() && lines[at] == copyWeeks[w][at]) ++at;
-            auto lineOf = [at](const std::vector<std::string>& l) { return at < l.size() ? l[at] : std::string("(none)"); };
-            c_.fail("a copy loaded from the saved game of week " + std::to_string(record_.weeks - w - 1) + " plays week " +
-                    std::to_string(w + 1) + " after it otherwise, from saved line " + std::to_string(at + 1) + ": \"" +
-                    lineOf(lines) + "\", the copy \"" + lineOf(copyWeeks[w]) + "\"");
-            break;
-        }
-        if (!more) break;
-    }
-    forking_ = false;
+std::vector<std::string> Career::weekRecord() {
+    auto lines = SaveGameLines(*game_);
+    lines.push_back(titlesSeen_);
+    lines.push_back(over_ ? "the career is over" : "the career goes on");
+    lines.push_back("next draws " + rnd_.nextDraws() + ", the player's " + pick_.nextDraws());
+    return lines;
 }
 
 } // namespace ks::autoplay

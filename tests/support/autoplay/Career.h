@@ -7,6 +7,7 @@
 // load every week, and check that a loaded copy plays on as the original.
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ struct CareerSetup {
     // At these weeks (counted from the first), a copy loaded from the saved
     // game plays `forkLength` weeks beside the original and must match it.
     std::vector<int> forkAt;
+    // Such a copy at every week the player could save in.
+    bool forkEveryWeek = false;
     int forkLength = 6;
     // Checks every week's invariants; a benchmark turns them off.
     bool checkWeeks = true;
@@ -54,6 +57,8 @@ struct CareerRecord {
     int weddings = 0, updates = 0, interviews = 0, shows = 0;
     int purchases = 0, spins = 0, trades = 0, spends = 0, coachCalls = 0;
     int roundTrips = 0, forks = 0;
+    // Finals the club lost: the cup, the Champions league, the UEFA cup.
+    std::array<int, 3> finalsLost{};
     std::string end; // the reason on the career-score screen; empty when cut off at maxSeasons
     std::map<std::string, int> boxes; // message boxes by title
 };
@@ -84,6 +89,9 @@ public:
     double Rnd() override { return gen_->Rnd(); }
     void Randomize() override { gen_->Randomize(); }
     void takeStateOf(const CareerRandom& other) { gen_.emplace(*other.gen_); }
+    // The next two draws, drawn from a copy: the same for two generators
+    // that have drawn alike.
+    std::string nextDraws() const;
 
 private:
     std::optional<MixingRandom> gen_;
@@ -118,7 +126,17 @@ private:
     void checkWeek();
     void checkWayOn();
     void roundTrip();
-    void forkAndCompare();
+    void fork();
+    // What a copy must match after each week: the saved game, what the
+    // season end showed that the file does not hold, and the next draws.
+    std::vector<std::string> weekRecord();
+
+    // A copy loaded from the saved game of week `from`, playing in step.
+    struct Fork {
+        int from = 0;
+        int weeks = 0;
+        std::unique_ptr<Career> copy;
+    };
 
     CareerSetup setup_;
     Checks& c_;
@@ -140,7 +158,9 @@ private:
     int season_ = 1;
     bool over_ = false;
     bool copy_ = false;
-    bool forking_ = false;
+    std::deque<Fork> forks_;
+    // The titles screen of this week's season end, as the player saw it.
+    std::string titlesSeen_;
 };
 
 // Saves the game, loads the file into a fresh game on ports of its own and
