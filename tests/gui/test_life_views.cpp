@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "life/Form7.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
+#include "support/autoplay/AutoPlayer.h"
 #include "GuiSupport.h"
 
 using namespace ks;
@@ -93,4 +95,33 @@ TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
     EXPECT_TRUE(text(f7, "Label1").contains("crawlers"));
     EXPECT_TRUE(fitsCentralArea(view(f7)));
     shot("form7");
+}
+
+// A loaded game shows the private screen's property boxes as the saved one
+// did: the loader's picture for "nothing owned" leaves the box as empty as a
+// new career's.
+TEST_F(LifeViews, TheEmptyPropertyBoxesLookTheSameAfterASaveAndALoad) {
+    rnd.script.assign(16, 0.5); // screens opened on the way draw a few
+    window->act([&] { autoplay::startCareer(game); });
+    auto toPrivate = [&] { window->findChild<QAction*>("tlb_Privat")->trigger(); };
+    const char* boxes[] = {"Picture1_0", "Picture1_1", "Picture1_3", "Picture1_4", "Picture2_0", "Picture2_1"};
+    auto look = [&] {
+        std::vector<QImage> seen;
+        for (const char* name : boxes) seen.push_back(view(game.Form5())->findChild<QLabel*>(name)->grab().toImage());
+        return seen;
+    };
+    toPrivate();
+    const std::vector<QImage> saved = look();
+
+    const std::string path = folder.file("Auto Player.qvl");
+    ui.files = {path, path};
+    window->findChild<QAction*>("mnuSpeichern")->trigger();
+    window->findChild<QAction*>("mnuOeffnen")->trigger();
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    ASSERT_EQ(ui.boxes[1].title, "Loaded.") << ui.boxes[1].text;
+    toPrivate();
+    ASSERT_TRUE(view(game.Form5())->isVisible());
+    const std::vector<QImage> loaded = look();
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_TRUE(loaded[i] == saved[i]) << boxes[i];
+    shot("form5_loaded");
 }
