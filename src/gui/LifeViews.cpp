@@ -41,7 +41,6 @@ QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
 QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border: 1px solid #457b9d; padding: 6px 6px;
                           font-size: 9pt; text-align: left; }
 QPushButton[role="buy"]:hover { background: #a8dadc; }
-QPushButton[role="buy"]:disabled { background: #e3efe6; color: #8aa0b8; border-color: #c9d8d0; }
 QPushButton[role="casino"] { background: #e63946; }
 QPushButton[role="casino"]:hover { background: #f0606b; }
 QPushButton[role="action"] { text-align: left; padding: 8px 14px; min-height: 20px; }
