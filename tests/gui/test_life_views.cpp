@@ -125,3 +125,53 @@ TEST_F(LifeViews, TheEmptyPropertyBoxesLookTheSameAfterASaveAndALoad) {
     for (size_t i = 0; i < saved.size(); ++i) EXPECT_TRUE(loaded[i] == saved[i]) << boxes[i];
     shot("form5_loaded");
 }
+
+// Every caption of the private screen shows whole while the ones that change
+// with the career hold their longest values: a label that keeps to one line
+// is as wide as its text, one that wraps is tall enough for its lines.
+TEST_F(LifeViews, ThePrivateScreensCaptionsFitAtTheirLongestValues) {
+    struct Case {
+        const char* label;
+        Label Form5::*single;     // a single label of the record, or
+        size_t line;              // this line of Label1
+        const char* value;
+    } cases[] = {
+        {"zuf", &Form5::zuf, 0, "dissatisfied"},
+        {"zuf", &Form5::zuf, 0, "absolutely happy"},
+        {"zuf", &Form5::zuf, 0, "very content"},
+        {"Label1_16", nullptr, 16, "Susi Sonnenschein"},
+        {"Label1_11", nullptr, 11, "married to"},
+        {"injured_0", nullptr, 0, "injured"},
+        {"Label1_7", nullptr, 7, "-2147483648"},
+        {"Label1_9", nullptr, 9, "4294967296"},
+        {"vakt", &Form5::vakt, 0, "2147483647"},
+    };
+    window->act([&] { ScreenSwitch(game, game.Form5()); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " = " + c.value);
+        window->act([&] {
+            Form5& f = game.Form5();
+            if (std::string(c.label) == "injured_0") f.injured[0].Caption = c.value;
+            else if (c.single) (f.*c.single).Caption = c.value;
+            else f.Label1[c.line].Caption = c.value;
+        });
+        QCoreApplication::processEvents();
+        auto* shown = view(game.Form5())->findChild<QLabel*>(c.label);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->text().toStdString(), c.value);
+        // The value fits, and takes no room from any other caption.
+        for (QLabel* l : view(game.Form5())->findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
+            const QRect room = l->contentsRect();
+            if (l->wordWrap()) {
+                EXPECT_LE(l->heightForWidth(room.width()), room.height());
+                for (const QString& word : l->text().split(' '))
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(word), room.width()) << word.toStdString();
+            } else {
+                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), room.width());
+            }
+        }
+    }
+    shot("form5_longest");
+}
