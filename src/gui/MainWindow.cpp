@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QCheckBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,7 @@ QMenuBar { background: #f1faee; }
 QToolBar { background: #1d3557; border: none; spacing: 2px; padding: 2px; }
 QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px; }
 QToolBar QToolButton:hover { background: #457b9d; }
+QToolBar QToolButton:checked { background: #f1faee; color: #1d3557; }
 QToolBar QToolButton:disabled { color: #8aa0b8; }
 #statusPanel { background: #a8dadc; border-bottom: 2px solid #457b9d; }
 #statusPanel QLabel[role="caption"] { color: #1d3557; font-size: 9pt; }
@@ -241,13 +243,43 @@ void MainWindow::buildToolbar() {
         if (b.ToolTipText.empty()) toolbar_->widgetForAction(a)->installEventFilter(new NoToolTip(a));
         std::string key = b.Key;
         connect(a, &QAction::triggered, this, [this, key] { act([this, key] { game_.frmMDI().tlbMDI_ButtonClick(key); }); });
-        binds_.custom([this, a, pos] {
-            if (auto* m = game_.find<frmMDI>()) a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
+        // The key of the screen on view is lit, and no other: what the window
+        // shows decides it after every event, so no earlier click, hover or
+        // lock can leave a key lit over another screen.
+        a->setCheckable(true);
+        QWidget* button = toolbar_->widgetForAction(a);
+        binds_.custom([this, a, button, pos, key] {
+            auto* m = game_.find<frmMDI>();
+            if (!m) return;
+            a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
+            a->setChecked(keyOnView() == key);
+            // The pointer's own highlight, where Qt missed the pointer leaving.
+            if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                button->setAttribute(Qt::WA_UnderMouse, false);
+                button->update();
+            }
         });
     }
     binds_.custom([this] {
         if (auto* m = game_.find<frmMDI>()) toolbar_->setVisible(m->tlbMDI.Visible);
     });
+}
+
+std::string MainWindow::keyOnView() const {
+    // The screens the toolbar's keys show, by key.
+    static const std::pair<const char*, const char*> keys[] = {
+        {"Form4", "Statistik"}, {"Form6", "highscore"}, {"Form5", "Privat"}, {"erg", "Zeitung"},
+        {"Form7", "presse"},    {"national", "National"}, {"Form3", "Tabelle"}, {"Form1", "Training"},
+        {"Form2", "Spiel"},
+    };
+    const auto& z = game_.zOrder();
+    for (auto s = z.rbegin(); s != z.rend(); ++s) {
+        if (!(*s)->Visible) continue;
+        for (const auto& [screen, key] : keys)
+            if (std::string((*s)->name()) == screen) return key;
+        return {}; // a screen without a key is in front
+    }
+    return {};
 }
 
 void MainWindow::act(const std::function<void()>& handler) {
