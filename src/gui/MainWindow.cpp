@@ -149,6 +149,11 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         auto* v = new QLabel(panel);
         v->setProperty("role", "value");
         v->setObjectName(QString("status_%1").arg(i));
+        // A player's name of up to 40 letters and the longest club names do
+        // not fit the row beside the others: the two share what room the row
+        // has and take a second line only when that is not enough.
+        const bool name = value == &frmMDI::Label2 || value == &frmMDI::Label10;
+        if (name) v->setWordWrap(true);
         binds_.label(c, [this, cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
         binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
         box->addWidget(c);
@@ -163,10 +168,9 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         } else {
             box->addWidget(v);
         }
-        row->addLayout(box);
+        row->addLayout(box, name ? 1 : 0);
         ++i;
     }
-    row->addStretch(1);
 }
 
 void MainWindow::buildMenus() {

@@ -160,18 +160,7 @@ TEST_F(LifeViews, ThePrivateScreensCaptionsFitAtTheirLongestValues) {
         ASSERT_NE(shown, nullptr);
         ASSERT_EQ(shown->text().toStdString(), c.value);
         // The value fits, and takes no room from any other caption.
-        for (QLabel* l : view(game.Form5())->findChildren<QLabel*>()) {
-            if (!l->isVisible() || l->text().isEmpty()) continue;
-            SCOPED_TRACE(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
-            const QRect room = l->contentsRect();
-            if (l->wordWrap()) {
-                EXPECT_LE(l->heightForWidth(room.width()), room.height());
-                for (const QString& word : l->text().split(' '))
-                    EXPECT_LE(l->fontMetrics().horizontalAdvance(word), room.width()) << word.toStdString();
-            } else {
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), room.width());
-            }
-        }
+        EXPECT_EQ(test::cutCaptions(*view(game.Form5())), std::vector<std::string>{});
     }
     shot("form5_longest");
 }
