@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QCheckBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCursor>
 
 #include "gui/ViewStyle.h"
 #include "shell/frmMDI.h"
