@@ -63,9 +63,10 @@ const char* kStyle = R"(
 QMainWindow { background: #1d3557; }
 QMenuBar { background: #f1faee; }
 QToolBar { background: #1d3557; border: none; spacing: 2px; padding: 2px; }
-QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px; }
-QToolBar QToolButton:hover { background: #457b9d; }
-QToolBar QToolButton:checked { background: #f1faee; color: #1d3557; }
+QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px;
+                       border: none; border-bottom: 3px solid transparent; }
+QToolBar QToolButton:hover { background: #2c4a70; }
+QToolBar QToolButton:checked { background: #457b9d; border-bottom-color: #e9c46a; }
 QToolBar QToolButton:disabled { color: #8aa0b8; }
 #statusPanel { background: #a8dadc; border-bottom: 2px solid #457b9d; }
 #statusPanel QLabel[role="caption"] { color: #1d3557; font-size: 9pt; }
