@@ -28,7 +28,6 @@ QLabel[role="onair"] { color: #f1faee; background: #e63946; border-radius: 4px; 
                        font-size: 9pt; font-weight: bold; }
 QPushButton[role="answer"] { background: #1d3557; text-align: left; padding: 6px 12px; }
 QPushButton[role="answer"]:hover { background: #457b9d; }
-QPushButton[role="answer"]:disabled { background: #8aa0b8; }
 QPushButton[role="answer"] QLabel { color: #f1faee; font-size: 10pt; background: transparent; }
 QLabel#ere { font-size: 13pt; }
 QFrame#waiting { background: #e3efe6; border: 1px dashed #a8dadc; border-radius: 10px; }

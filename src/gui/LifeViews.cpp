@@ -41,7 +41,6 @@ QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
 QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border: 1px solid #457b9d; padding: 6px 6px;
                           font-size: 9pt; text-align: left; }
 QPushButton[role="buy"]:hover { background: #a8dadc; }
-QPushButton[role="buy"]:disabled { background: #e3efe6; color: #8aa0b8; border-color: #c9d8d0; }
 QPushButton[role="casino"] { background: #e63946; }
 QPushButton[role="casino"]:hover { background: #f0606b; }
 QPushButton[role="action"] { text-align: left; padding: 8px 14px; min-height: 20px; }
@@ -99,7 +98,9 @@ public:
         // One row per line, so a long amount takes room from its own heading only.
         auto line = [&](QLabel* head, QLabel* value) {
             auto* row = new QHBoxLayout;
-            row->setSpacing(8);
+            row->setSpacing(4);
+            // Ten digits beside "Fortune into shares" take two lines for the heading.
+            head->setWordWrap(true);
             row->addWidget(head);
             row->addStretch(1);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -149,13 +150,16 @@ public:
         auto* name = bound("Label1_16", "value", s.Label1[16]);
         name->setWordWrap(true);
         who->addWidget(name);
+        who->addStretch(1);
+        wife->addLayout(who, 1);
+        life->addLayout(wife);
+        // The mood has the panel's whole width: "absolutely happy" does not
+        // fit beside the wife's picture.
         auto* mood = new QHBoxLayout;
         mood->addWidget(bound("zufsdfsd_1", "text", s.zufsdfsd[1]));
         mood->addWidget(bound("zuf", "value", s.zuf));
         mood->addStretch(1);
-        who->addLayout(mood);
-        wife->addLayout(who, 1);
-        life->addLayout(wife);
+        life->addLayout(mood);
         auto* kids = new QHBoxLayout;
         kids->setSpacing(10);
         kids->addWidget(slot(s.Picture1[3], "Picture1_3", QSize(72, 72)));

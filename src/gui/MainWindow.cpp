@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCursor>
 
 #include "gui/ViewStyle.h"
 #include "shell/frmMDI.h"
@@ -62,8 +63,10 @@ const char* kStyle = R"(
 QMainWindow { background: #1d3557; }
 QMenuBar { background: #f1faee; }
 QToolBar { background: #1d3557; border: none; spacing: 2px; padding: 2px; }
-QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px; }
-QToolBar QToolButton:hover { background: #457b9d; }
+QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px;
+                       border: none; border-bottom: 3px solid transparent; }
+QToolBar QToolButton:hover { background: #2c4a70; }
+QToolBar QToolButton:checked { background: #457b9d; border-bottom-color: #e9c46a; }
 QToolBar QToolButton:disabled { color: #8aa0b8; }
 #statusPanel { background: #a8dadc; border-bottom: 2px solid #457b9d; }
 #statusPanel QLabel[role="caption"] { color: #1d3557; font-size: 9pt; }
@@ -147,6 +150,11 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         auto* v = new QLabel(panel);
         v->setProperty("role", "value");
         v->setObjectName(QString("status_%1").arg(i));
+        // A player's name of up to 40 letters and the longest club names do
+        // not fit the row beside the others: the two share what room the row
+        // has and take a second line only when that is not enough.
+        const bool name = value == &frmMDI::Label2 || value == &frmMDI::Label10;
+        if (name) v->setWordWrap(true);
         binds_.label(c, [this, cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
         binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
         box->addWidget(c);
@@ -161,10 +169,9 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         } else {
             box->addWidget(v);
         }
-        row->addLayout(box);
+        row->addLayout(box, name ? 1 : 0);
         ++i;
     }
-    row->addStretch(1);
 }
 
 void MainWindow::buildMenus() {
@@ -241,13 +248,43 @@ void MainWindow::buildToolbar() {
         if (b.ToolTipText.empty()) toolbar_->widgetForAction(a)->installEventFilter(new NoToolTip(a));
         std::string key = b.Key;
         connect(a, &QAction::triggered, this, [this, key] { act([this, key] { game_.frmMDI().tlbMDI_ButtonClick(key); }); });
-        binds_.custom([this, a, pos] {
-            if (auto* m = game_.find<frmMDI>()) a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
+        // The key of the screen on view is lit, and no other: what the window
+        // shows decides it after every event, so no earlier click, hover or
+        // lock can leave a key lit over another screen.
+        a->setCheckable(true);
+        QWidget* button = toolbar_->widgetForAction(a);
+        binds_.custom([this, a, button, pos, key] {
+            auto* m = game_.find<frmMDI>();
+            if (!m) return;
+            a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
+            a->setChecked(keyOnView() == key);
+            // The pointer's own highlight, where Qt missed the pointer leaving.
+            if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                button->setAttribute(Qt::WA_UnderMouse, false);
+                button->update();
+            }
         });
     }
     binds_.custom([this] {
         if (auto* m = game_.find<frmMDI>()) toolbar_->setVisible(m->tlbMDI.Visible);
     });
+}
+
+std::string MainWindow::keyOnView() const {
+    // The screens the toolbar's keys show, by key.
+    static const std::pair<const char*, const char*> keys[] = {
+        {"Form4", "Statistik"}, {"Form6", "highscore"}, {"Form5", "Privat"}, {"erg", "Zeitung"},
+        {"Form7", "presse"},    {"national", "National"}, {"Form3", "Tabelle"}, {"Form1", "Training"},
+        {"Form2", "Spiel"},
+    };
+    const auto& z = game_.zOrder();
+    for (auto s = z.rbegin(); s != z.rend(); ++s) {
+        if (!(*s)->Visible) continue;
+        for (const auto& [screen, key] : keys)
+            if (std::string((*s)->name()) == screen) return key;
+        return {}; // a screen without a key is in front
+    }
+    return {};
 }
 
 void MainWindow::act(const std::function<void()>& handler) {

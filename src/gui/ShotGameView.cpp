@@ -28,7 +28,6 @@ QProgressBar#schu { border: 2px solid #1d3557; border-radius: 6px; background: #
 QProgressBar#schu::chunk { background: #e63946; border-radius: 3px; }
 QPushButton[role="exit"] { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 170px; padding: 9px 18px; }
 QPushButton[role="exit"]:hover { background: #34b44c; }
-QPushButton[role="exit"]:disabled { background: #8aa0b8; }
 )";
 
 // A target ring. It hands on the press and the release; whether a press

@@ -15,16 +15,27 @@ QLabel[role="value"] { color: #222222; font-size: 10pt; font-weight: bold; }
 QListWidget { background: #ffffff; border: 1px solid #a8dadc; color: #222222; font-size: 10pt; }
 QPushButton { background: #1d3557; color: #f1faee; border-radius: 6px; padding: 8px 14px; font-size: 10pt; }
 QPushButton:hover { background: #457b9d; }
-QPushButton:disabled { background: #8aa0b8; }
 QProgressBar { border: 1px solid #1d3557; border-radius: 4px; background: #ffffff; text-align: center; }
 QProgressBar::chunk { background: #2a9d3f; }
 )";
 
-inline void styleCard(QFrame* f) { f->setStyleSheet(QString(kCardStyle).arg(f->objectName())); }
-// The shared card with a screen's own rules after it, so that they win.
-inline void styleCard(QFrame* f, const char* own) {
-    styleCard(f);
-    f->setStyleSheet(f->styleSheet() + own);
+// How every button of a card looks while it cannot be pressed. The card's
+// name in front outweighs any screen's own rule for a button, by name, role
+// or hover, wherever that rule stands, so no colour of a screen's own can
+// make a dead button look alive.
+inline const char* kDisabledStyle = R"(
+QFrame#%1 QPushButton:disabled, QFrame#%1 QToolButton:disabled {
+    background: #dde5ea; color: #8aa0b8; border-color: #c9d6e0; }
+QFrame#%1 QPushButton:disabled QLabel { color: #8aa0b8; }
+QFrame#%1 QRadioButton:disabled, QFrame#%1 QCheckBox:disabled { color: #8aa0b8; }
+QFrame#%1 QCheckBox::indicator:disabled { border-color: #c9d6e0; }
+)";
+
+// The shared card with a screen's own rules after it, so that they win, and
+// the look of a disabled button over all of them.
+inline void styleCard(QFrame* f, const char* own = "") {
+    const QString name = f->objectName();
+    f->setStyleSheet(QString(kCardStyle).arg(name) + own + QString(kDisabledStyle).arg(name));
 }
 
 inline QLabel* makeLabel(QWidget* parent, const char* role, const QString& text = {}) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/MainWindow.h"
 #include "shell/frmMDI.h"
@@ -23,6 +24,27 @@ inline void saveShot(QWidget& w, const char* name) {
         QCoreApplication::processEvents(); // let the layouts settle first
         w.grab().save(QString(dir) + "/" + name + ".png");
     }
+}
+
+// The captions under `root` that do not show whole: a label on one line
+// narrower than its text, a wrapping one shorter than its lines or narrower
+// than its longest word. Hidden and empty labels are left out.
+inline std::vector<std::string> cutCaptions(const QWidget& root) {
+    std::vector<std::string> cut;
+    for (const QLabel* l : root.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect room = l->contentsRect();
+        bool fits = true;
+        if (l->wordWrap()) {
+            fits = l->heightForWidth(room.width()) <= room.height();
+            for (const QString& word : l->text().split(' '))
+                fits = fits && l->fontMetrics().horizontalAdvance(word) <= room.width();
+        } else {
+            fits = l->fontMetrics().horizontalAdvance(l->text()) <= room.width();
+        }
+        if (!fits) cut.push_back(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
+    }
+    return cut;
 }
 
 class WindowFixture : public GameFixture {

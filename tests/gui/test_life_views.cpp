@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "life/Form7.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
+#include "support/autoplay/AutoPlayer.h"
 #include "GuiSupport.h"
 
 using namespace ks;
@@ -93,4 +95,72 @@ TEST_F(LifeViews, TheThreeScreensShowTheirRecords) {
     EXPECT_TRUE(text(f7, "Label1").contains("crawlers"));
     EXPECT_TRUE(fitsCentralArea(view(f7)));
     shot("form7");
+}
+
+// A loaded game shows the private screen's property boxes as the saved one
+// did: the loader's picture for "nothing owned" leaves the box as empty as a
+// new career's.
+TEST_F(LifeViews, TheEmptyPropertyBoxesLookTheSameAfterASaveAndALoad) {
+    rnd.script.assign(16, 0.5); // screens opened on the way draw a few
+    window->act([&] { autoplay::startCareer(game); });
+    auto toPrivate = [&] { window->findChild<QAction*>("tlb_Privat")->trigger(); };
+    const char* boxes[] = {"Picture1_0", "Picture1_1", "Picture1_3", "Picture1_4", "Picture2_0", "Picture2_1"};
+    auto look = [&] {
+        std::vector<QImage> seen;
+        for (const char* name : boxes) seen.push_back(view(game.Form5())->findChild<QLabel*>(name)->grab().toImage());
+        return seen;
+    };
+    toPrivate();
+    const std::vector<QImage> saved = look();
+
+    const std::string path = folder.file("Auto Player.qvl");
+    ui.files = {path, path};
+    window->findChild<QAction*>("mnuSpeichern")->trigger();
+    window->findChild<QAction*>("mnuOeffnen")->trigger();
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    ASSERT_EQ(ui.boxes[1].title, "Loaded.") << ui.boxes[1].text;
+    toPrivate();
+    ASSERT_TRUE(view(game.Form5())->isVisible());
+    const std::vector<QImage> loaded = look();
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_TRUE(loaded[i] == saved[i]) << boxes[i];
+    shot("form5_loaded");
+}
+
+// Every caption of the private screen shows whole while the ones that change
+// with the career hold their longest values: a label that keeps to one line
+// is as wide as its text, one that wraps is tall enough for its lines.
+TEST_F(LifeViews, ThePrivateScreensCaptionsFitAtTheirLongestValues) {
+    struct Case {
+        const char* label;
+        Label Form5::*single;     // a single label of the record, or
+        size_t line;              // this line of Label1
+        const char* value;
+    } cases[] = {
+        {"zuf", &Form5::zuf, 0, "dissatisfied"},
+        {"zuf", &Form5::zuf, 0, "absolutely happy"},
+        {"zuf", &Form5::zuf, 0, "very content"},
+        {"Label1_16", nullptr, 16, "Susi Sonnenschein"},
+        {"Label1_11", nullptr, 11, "married to"},
+        {"injured_0", nullptr, 0, "injured"},
+        {"Label1_7", nullptr, 7, "-2147483648"},
+        {"Label1_9", nullptr, 9, "4294967296"},
+        {"vakt", &Form5::vakt, 0, "2147483647"},
+    };
+    window->act([&] { ScreenSwitch(game, game.Form5()); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " = " + c.value);
+        window->act([&] {
+            Form5& f = game.Form5();
+            if (std::string(c.label) == "injured_0") f.injured[0].Caption = c.value;
+            else if (c.single) (f.*c.single).Caption = c.value;
+            else f.Label1[c.line].Caption = c.value;
+        });
+        QCoreApplication::processEvents();
+        auto* shown = view(game.Form5())->findChild<QLabel*>(c.label);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->text().toStdString(), c.value);
+        // The value fits, and takes no room from any other caption.
+        EXPECT_EQ(test::cutCaptions(*view(game.Form5())), std::vector<std::string>{});
+    }
+    shot("form5_longest");
 }
