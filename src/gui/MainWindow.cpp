@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -421,8 +422,13 @@ void MainWindow::focusFront() {
     if (!v) return;
     const QWidget* f = focusWidget();
     if (f && v->isAncestorOf(f) && f->isVisible() && f->isEnabled()) return;
+    // A key meant for the screen just covered must not press a button of the
+    // new one (the paper's "get married"), so the screen itself takes the
+    // keys and Tab leads into it; only a box to type in, where a key presses
+    // nothing, takes them at once.
     for (QWidget* w = v->nextInFocusChain(); w && w != v; w = w->nextInFocusChain())
-        if (v->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (qobject_cast<QLineEdit*>(w) && v->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::OtherFocusReason);
             return;
         }

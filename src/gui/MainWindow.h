@@ -111,8 +111,8 @@ private:
     const Screen* screenOf(const QWidget* w, const ScreenView** view) const;
     bool coveredInFront(const Screen* s, const QRect& r) const;
     bool reaches(const QWidget* w, const QRect& part) const;
-    // The screen in front takes the keyboard focus: its first control that
-    // takes it by Tab, or the screen itself.
+    // The screen in front takes the keyboard focus: its first box to type
+    // in, or the screen itself.
     void focusFront();
 
     Game& game_;
