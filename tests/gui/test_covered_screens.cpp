@@ -118,10 +118,15 @@ protected:
 };
 
 TEST_F(CoveredMatchDay, NothingPressedUnderTheNewspaperReachesTheMatchDay) {
+    // The week before the first match day, then match day 1 played.
     openMatchDay();
-    ASSERT_TRUE(weekButton()->isVisible());
     QTest::mouseClick(weekButton(), Qt::LeftButton);
-    ASSERT_EQ(shipped.Form2().Spieltag, 1) << "the click advanced the week";
+    window->act([&] { shipped.Form1().Command1.Enabled = false; }); // trained enough
+    openMatchDay();
+    playToFullTime();
+    QTest::mouseClick(weekButton(), Qt::LeftButton);
+    ASSERT_EQ(shipped.Form2().Spieltag, 2) << "the click advanced the week";
+    ASSERT_NE(shipped.Form3().punkte.List(0), "0") << "the table holds the first results";
     pressUnder(shipped.erg());
 }
 
