@@ -138,6 +138,9 @@ public:
     void hide(Screen& s) { s.Visible = false; }
     // Loaded screens from back to front.
     const std::vector<Screen*>& zOrder() const { return z_; }
+    // True while `s` is shown and no other shown screen lies in front of it:
+    // the screen the player can reach.
+    bool inFront(const Screen& s) const;
     // Names of the screens in the order they were created, for tests and diagnostics.
     const std::vector<std::string>& loadLog() const { return loadLog_; }
     // Changes whenever a record is discarded, so views know to rebind.

@@ -1,9 +1,14 @@
 #include "gui/MainWindow.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QEvent>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -121,7 +126,12 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
     buildMenus();
     buildToolbar();
     registerAllViews(*this);
+    // Every press of the player passes here first, whatever widget it is
+    // sent to, so the one rule below holds for every screen.
+    qApp->installEventFilter(this);
 }
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 void MainWindow::buildStatusPanel(QWidget* panel) {
     auto* row = new QHBoxLayout(panel);
@@ -337,6 +347,7 @@ void MainWindow::syncViews() {
     if (generation_ != game_.generation()) {
         // Records were discarded: their views go with them.
         generation_ = game_.generation();
+        front_ = nullptr;
         for (auto& [s, v] : views_) {
             v->detach();
             v->hide();
@@ -373,6 +384,149 @@ void MainWindow::refreshAll() {
         auto it = views_.find(s);
         if (it != views_.end()) place(s, it->second);
     }
+    // A screen that comes to the front takes the keys, and so does the front
+    // when the focus was left on a control now covered or gone.
+    const ScreenView* front = frontView();
+    const QWidget* f = focusWidget();
+    const bool strayed = f && area_->isAncestorOf(f) && !reaches(f);
+    if (front != front_ || strayed) {
+        front_ = front;
+        focusFront();
+    }
+}
+
+// ---- what the player can reach ---------------------------------------------
+
+namespace {
+// The widget of the central area that holds `w`: the view of its screen.
+const QWidget* viewHolding(const QWidget* w, const QWidget* area) {
+    for (; w; w = w->parentWidget())
+        if (w->parentWidget() == area) return w;
+    return nullptr;
+}
+} // namespace
+
+ScreenView* MainWindow::frontView() const {
+    if (generation_ != game_.generation()) return nullptr;
+    const auto& z = game_.zOrder();
+    for (auto s = z.rbegin(); s != z.rend(); ++s) {
+        if (!(*s)->Visible) continue;
+        auto it = views_.find(*s);
+        if (it != views_.end() && !it->second->isHidden()) return it->second;
+    }
+    return nullptr;
+}
+
+const Screen* MainWindow::screenOf(const QWidget* w, const ScreenView** view) const {
+    *view = nullptr;
+    const QWidget* holder = viewHolding(w, area_);
+    if (!holder || generation_ != game_.generation()) return nullptr;
+    for (const auto& [s, v] : views_)
+        if (v == holder) {
+            *view = v;
+            return s;
+        }
+    return nullptr;
+}
+
+bool MainWindow::coveredInFront(const Screen* s, const QRect& r) const {
+    const auto& z = game_.zOrder();
+    auto it = std::find(z.begin(), z.end(), s);
+    if (it == z.end()) return true;
+    for (++it; it != z.end(); ++it) {
+        if (!(*it)->Visible) continue;
+        auto v = views_.find(*it);
+        if (v != views_.end() && !v->second->isHidden() && v->second->geometry().intersects(r)) return true;
+    }
+    return false;
+}
+
+bool MainWindow::reaches(const QWidget* w) const { return reaches(w, QRect(QPoint(0, 0), w->size())); }
+
+bool MainWindow::reaches(const QWidget* w, QPoint at) const { return reaches(w, QRect(at, QSize(1, 1))); }
+
+bool MainWindow::reaches(const QWidget* w, const QRect& part) const {
+    if (!viewHolding(w, area_)) return true; // menus, toolbar, status panel
+    const ScreenView* view = nullptr;
+    const Screen* s = screenOf(w, &view);
+    // A view whose record is gone, or whose screen is not on view, is out of play.
+    if (!s || !s->Visible || view->isHidden()) return false;
+    return !coveredInFront(s, part.translated(w->mapTo(area_, QPoint(0, 0))));
+}
+
+void MainWindow::focusFront() {
+    ScreenView* v = frontView();
+    if (!v) return;
+    const QWidget* f = focusWidget();
+    if (f && v->isAncestorOf(f) && f->isVisible() && f->isEnabled()) return;
+    // A key meant for the screen just covered must not press a button of the
+    // new one (the paper's "get married"), so the screen itself takes the
+    // keys and Tab leads into it; only a box to type in, where a key presses
+    // nothing, takes them at once.
+    for (QWidget* w = v->nextInFocusChain(); w && w != v; w = w->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(w) && v->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    v->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+        break;
+    default:
+        return false;
+    }
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w->window() != this) return false;
+    bool reach;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        // Where the press lands, as the player aims: a strip of a screen
+        // that shows beside the one in front is within reach.
+        reach = reaches(w, static_cast<QSinglePointEvent*>(e)->position().toPoint());
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Tab and Backtab only move the focus, and they lead it out of reach's way.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        reach = key == Qt::Key_Tab || key == Qt::Key_Backtab || reaches(w);
+        break;
+    }
+    default:
+        reach = reaches(w);
+    }
+    if (reach) return false;
+    // Qt hands the focus to a pressed widget before anyone sees the press.
+    if (e->type() == QEvent::MouseButtonPress) focusFront();
+    return true;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    const QWidget* first = nullptr;
+    for (int guard = 0; guard < 1000 && QMainWindow::focusNextPrevChild(next); ++guard) {
+        QWidget* now = focusWidget();
+        if (!now || reaches(now)) return true;
+        if (now == first || now == from) break;
+        if (!first) first = now;
+    }
+    // Nothing else within reach: the focus stays.
+    if (from && focusWidget() != from) from->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace ks::gui

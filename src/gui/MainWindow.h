@@ -68,6 +68,7 @@ public:
     using ViewFactory = std::function<ScreenView*(MainWindow&, Screen&, QWidget* parent)>;
 
     explicit MainWindow(Game& game);
+    ~MainWindow() override;
     Game& game() { return game_; }
 
     // Runs a handler, then brings every view up to date.
@@ -85,6 +86,18 @@ public:
     QWidget* centralArea() const { return area_; }
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
+    // Only what the player can see and reach acts. A widget of a screen is
+    // within reach while its screen is on view and no screen in front of it
+    // lies over the widget (over its point `at`, for a press of the mouse
+    // there); anything outside the screens always is.
+    bool reaches(const QWidget* w) const;
+    bool reaches(const QWidget* w, QPoint at) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // Tab and Backtab pass over the controls out of reach.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void buildMenus();
     void buildToolbar();
@@ -96,6 +109,14 @@ private:
     ScreenView* buildView(Screen* s);
     void place(Screen* s, ScreenView* v);
     void buildWaitingView();
+    // The screen on view in front of all others, and the one a widget belongs to.
+    ScreenView* frontView() const;
+    const Screen* screenOf(const QWidget* w, const ScreenView** view) const;
+    bool coveredInFront(const Screen* s, const QRect& r) const;
+    bool reaches(const QWidget* w, const QRect& part) const;
+    // The screen in front takes the keyboard focus: its first box to type
+    // in, or the screen itself.
+    void focusFront();
 
     Game& game_;
     Bindings binds_;
@@ -106,6 +127,7 @@ private:
     unsigned generation_ = 0;
     bool acting_ = false;
     bool buildQueued_ = false;
+    const ScreenView* front_ = nullptr;
     EventProbe* probe_ = nullptr;
 };
 

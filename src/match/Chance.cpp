@@ -83,10 +83,11 @@ void Form2::applyChanceSetup(int k) {
 bool Form2::waitsForAnotherScreen() {
     // The screen between match parts does not cover the whole board, and the
     // chance scene of a dive penalty leaves it shown beneath: neither may be
-    // bypassed from here.
+    // bypassed from here. Nor may the paper or a break that opened over the
+    // board once the week was closed.
     const ks::HZ* pause = game.find<ks::HZ>();
     const ks::action* scene = game.find<ks::action>();
-    return (pause && pause->Visible) || (scene && scene->Visible);
+    return (pause && pause->Visible) || (scene && scene->Visible) || !game.inFront(*this);
 }
 
 void Form2::cok_Click() {

@@ -35,6 +35,9 @@ bool playsOnAtFinalPhase(const std::string& s) {
 } // namespace
 
 void Form2::start_Click() {
+    // Every resumption of play comes from the board in front; a press from
+    // under another screen would start a match the week has not set up.
+    if (waitsForAnotherScreen()) return;
     Game& g = game;
     auto& mdi = g.frmMDI();
     if (kickoffCount < 1) {

@@ -139,8 +139,8 @@ public:
     void endOfExtraTime();
     void penaltyShootOut();
     void applyChanceSetup(int k);
-    // True while the screen between match parts or the chance scene is up:
-    // the board's buttons then wait for that screen.
+    // True while the board is not the screen in front, or the screen between
+    // match parts or the chance scene is up: the board's buttons then wait.
     bool waitsForAnotherScreen();
 
     std::array<Picture*, 7> images() { return {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7}; }

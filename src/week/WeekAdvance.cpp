@@ -92,6 +92,9 @@ void BreaksOfALeagueWeek(Game& g) {
 } // namespace
 
 void Form2::Command1_Click() {
+    // Once the week is closed the paper lies over the board and the button is
+    // out of play: a second press would close a week nobody played.
+    if (!Command1.Visible || waitsForAnotherScreen()) return;
     Game& g = game;
     // The calendar overwrites the competition code with next week's; the
     // week's news judges the match just played.

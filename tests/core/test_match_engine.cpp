@@ -27,6 +27,15 @@ protected:
         snd.played.clear();
     }
     Form2& f2() { return game.Form2(); }
+    // The last minute of the first half, played from the board in front once
+    // the screen between parts of the case before has gone.
+    void lastMinuteOfTheHalf() {
+        game.hide(game.HZ());
+        game.show(f2());
+        f2().abc = 45;
+        f2().hze.Value = 44;
+        f2().halftime = 45;
+    }
     void quiet(int minutes) {
         for (int i = 0; i < minutes; ++i) rnd.push({kNoEvent, kNoAttack});
     }
@@ -70,9 +79,7 @@ TEST_F(MatchEngine, InjuryLengthRoundsHalfToEven) {
         f2().aufg.Caption = "on the field";
         f2().ausf = 0;
         game.Form1().Label3[6].Caption = str(total);
-        f2().abc = 45;
-        f2().hze.Value = 44;
-        f2().halftime = 45;
+        lastMinuteOfTheHalf();
         event(3000);
         f2().start_Click();
         EXPECT_EQ(f2().ausf, out) << total;
@@ -114,9 +121,7 @@ TEST_F(MatchEngine, EventsOutsideTheLeagueAndWithoutDives) {
         f2().Spielart = c.spielart;
         game.Form1().schalb[0].Value = c.dives;
         game.Form1().schalb[1].Value = !c.dives;
-        f2().abc = 45;
-        f2().hze.Value = 44;
-        f2().halftime = 45;
+        lastMinuteOfTheHalf();
         event(c.e);
         f2().start_Click();
         EXPECT_EQ(ui.boxes.size(), c.boxes);

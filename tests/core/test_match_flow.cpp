@@ -63,6 +63,9 @@ TEST_F(MatchFlow, ShootOutResultsAsATable) {
         {"0", "0", 0.99, 0.4, "5", "4", "Been lucky - you won!"},
     };
     for (auto& c : cases) {
+        // Each shoot-out from the board in front, as after extra time.
+        game.hide(hz());
+        game.show(f2());
         f2().Spielart = 1;
         f2().tb.Caption = c.tb;
         f2().ta.Caption = c.ta;

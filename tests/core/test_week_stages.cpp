@@ -7,6 +7,7 @@
 #include "chance/erg.h"
 #include "life/Form6.h"
 #include "season/national.h"
+#include "season/saison.h"
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "life/Form5.h"
@@ -320,6 +321,8 @@ protected:
         score("2", "1");
         f2.chance = 2;
         game.action().nGOALt = 1;
+        // Full time on the board in front: "starting next week" is there to press.
+        ScreenSwitch(game, f2);
     }
     // Draws for a week's news without events: a single week with nothing to
     // tell, a football week without news, no money event.
@@ -477,4 +480,51 @@ TEST_F(WeekAdvanceOrder, TheWeekOffersTheHighscoreUpdateAndRatesThePlayer) {
     // The rating reads the total before this week's fitness and the bounded popularity.
     EXPECT_EQ(game.Form2().nat.num(), 500 + 30 + 6 * 4);
     EXPECT_EQ(game.national().team.Caption, "in the national team");
+}
+
+// Once the week is closed the paper lies over the board, and at a break the
+// season screen over the paper; a board switched away is not on view at all.
+// The week's button and next week's kick-off are still on the board, but out
+// of the player's reach: a press changes nothing and draws nothing.
+TEST_F(WeekAdvanceOrder, TheBoardOutOfReachRefusesTheWeekAndTheKickOff) {
+    struct Case {
+        const char* what;
+        void (*cover)(Game&);
+    } cases[] = {
+        {"the paper of the week just closed", [](Game&) {}},
+        {"a break over the paper",
+         [](Game& g) {
+             ShowAtCorner(g, g.saison());
+             NavigationLock(g, 1, 18, LockAllItems);
+         }},
+        {"another screen switched in", [](Game& g) { ScreenSwitch(g, g.Form3()); }},
+    };
+    auto week = [&] {
+        const auto& f2 = game.Form2();
+        std::string s = std::to_string(f2.Spieltag) + " " + std::to_string(f2.Spielart) + " " +
+                        str(f2.hze.Value) + " " + f2.abc.text() + " " + std::to_string(f2.kickoffCount) + " " +
+                        f2.tb.Caption.str() + ":" + f2.ta.Caption.str() + " " + f2.Label2[3].Caption.str() + " " +
+                        std::to_string(f2.start.Visible) + std::to_string(f2.Command1.Visible) + " fitness " +
+                        game.Form1().Label3[5].Caption.str() + " table";
+        for (const auto& p : game.Form3().punkte.items) s += " " + p;
+        s += " locks ";
+        const auto& mdi = game.frmMDI();
+        for (const auto& b : mdi.tlbMDI.Buttons) s += std::to_string(b.Enabled);
+        for (const MenuItem* m : {&mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnuNeu, &mdi.mnutor})
+            s += std::to_string(m->Enabled);
+        return s + " boxes " + std::to_string(ui.boxes.size()) + " sounds " + std::to_string(snd.played.size());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        advance(Competition::League);
+        c.cover(game);
+        auto& f2 = game.Form2();
+        ASSERT_TRUE(f2.start.Visible && f2.Command1.Visible) << "both buttons stay on the board";
+        const std::string before = week();
+        f2.Command1_Click();
+        EXPECT_EQ(week(), before) << "the week's button";
+        f2.start_Click();
+        EXPECT_EQ(week(), before) << "the kick-off";
+    }
 }

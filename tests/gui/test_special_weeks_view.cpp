@@ -17,6 +17,7 @@
 #include "season/wm.h"
 #include "state/Form4.h"
 #include "shell/Formstart.h"
+#include "shell/Navigation.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "GuiSupport.h"
@@ -74,6 +75,7 @@ TEST_F(SpecialWeeksView, CupEuropeanAndNationalWeeksArePlayedInTheWindow) {
             // A star of his national team: the week's rating calls him up.
             shipped.Form1().Label3[6].Caption = "600";
             shipped.Form4().nabo.Caption = "20";
+            ScreenSwitch(shipped, f2); // the league day played, its board in front
             f2.Command1_Click(); // the advance after the league day sets up the special week
             shipped.Form1().Command1_Click(); // the week's training
         });

@@ -28,6 +28,8 @@ void GameFixture::setUpMatchBoard() {
     f.aufg.Caption = "on the field";
     f.hze.Value = 0;
     f.abc = 0;
+    // On view in front, as the match-day key leaves it: the board's buttons wait otherwise.
+    game.show(f);
 }
 
 } // namespace ks::test

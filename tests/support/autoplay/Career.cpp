@@ -54,6 +54,33 @@ bool listed(const ListBox& list, const std::string& item) {
     return std::find(list.items.begin(), list.items.end(), item) != list.items.end();
 }
 
+// What a second press of the board's buttons would move: the match day and
+// the match, the table, and the locks of the toolbar and the menus.
+std::string boardAndLocks(Game& g) {
+    const auto& f2 = g.Form2();
+    std::ostringstream o;
+    o << "match day " << f2.Spieltag << " kind " << f2.Spielart << " minute " << f2.hze.Value << " kick-off "
+      << f2.kickoffCount << " score " << f2.tb.Caption.str() << ":" << f2.ta.Caption.str() << " buttons "
+      << f2.start.Visible << f2.Command1.Visible << " table";
+    for (const auto& p : g.Form3().punkte.items) o << " " << p;
+    o << " locks ";
+    const auto& mdi = g.frmMDI();
+    for (const auto& b : mdi.tlbMDI.Buttons) o << b.Enabled;
+    for (const MenuItem* m : {&mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnuNeu, &mdi.mnutor}) o << m->Enabled;
+    return o.str();
+}
+
+// Once the week is closed the paper lies over the board, and a break over the
+// paper: the week's button and next week's kick-off are still on the board,
+// out of reach, and pressing them changes nothing.
+void pressUnderThePaper(Game& g, Checks& c) {
+    auto& f2 = g.Form2();
+    const std::string before = boardAndLocks(g);
+    f2.Command1_Click();
+    f2.start_Click();
+    c.eq(boardAndLocks(g), before, "a press on the board under the paper");
+}
+
 } // namespace
 
 std::string CareerRandom::nextDraws() const {
@@ -219,6 +246,7 @@ bool Career::playWeek() {
     f2.Command1_Click();
     g.collectGarbage();
     if (setup_.checkWeeks) paper_->check();
+    pressUnderThePaper(g, c_);
     paper_->acceptOffer();
     ++record_.weeks;
     if (cupFinal && f3.wetpo.Caption == "out") ++record_.finalsLost[0];

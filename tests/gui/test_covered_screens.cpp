@@ -1,0 +1,149 @@
+// Only the screen in front takes the player's presses. After "starting next
+// week" the newspaper, and at a break the season screen over it, lie on the
+// match day: its buttons stay where they were, with the keyboard focus the
+// click left on them, and nothing pressed there may reach them.
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "chance/HZ.h"
+#include "chance/erg.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "season/saison.h"
+#include "shell/Formstart.h"
+#include "shell/frmMDI.h"
+#include "state/Form3.h"
+#include "GuiSupport.h"
+
+using namespace ks;
+
+class CoveredMatchDay : public test::ShippedWindow {
+protected:
+    void SetUp() override {
+        rnd.script.assign(20000, 0.5); // quiet weeks
+        openWindow(shipped);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->act([&] {
+            auto& fs = shipped.Formstart();
+            fs.Text1_Change("Ana Duarte");
+            fs.Command1_Click();
+        });
+    }
+
+    // The toolbar's "start match" key, clicked.
+    void openMatchDay() {
+        auto* bar = window->findChild<QToolBar*>("tlbMDI");
+        QWidget* key = bar->widgetForAction(window->findChild<QAction*>("tlb_Spiel"));
+        ASSERT_NE(key, nullptr);
+        QTest::mouseClick(key, Qt::LeftButton);
+        ASSERT_TRUE(shipped.Form2().Visible);
+    }
+    // Kick-off, and "continue" at every pause, up to full time.
+    void playToFullTime() {
+        QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
+        for (int pause = 0; pause < 6 && shipped.HZ().Visible; ++pause)
+            QTest::mouseClick(view(shipped.HZ())->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        ASSERT_TRUE(weekButton()->isVisible()) << "full time";
+    }
+    QWidget* board() { return view(shipped.Form2()); }
+    QPushButton* weekButton() { return board()->findChild<QPushButton*>("Command1"); }
+
+    // What a second week advance or a kick-off would change: the match day,
+    // the table, the training and fitness, and the locks of the toolbar and menus.
+    std::string week() {
+        std::ostringstream o;
+        const Form2& f2 = shipped.Form2();
+        o << "match day " << f2.Spieltag << " offset " << f2.a << " kind " << f2.Spielart << " round " << f2.Runde
+          << " minute " << f2.hze.Value << "/" << f2.abc.text() << " kick-off " << f2.kickoffCount << " score "
+          << f2.tb.Caption.str() << ":" << f2.ta.Caption.str() << " opponent " << f2.Label2[3].Caption.str()
+          << " status " << f2.aufg.Caption.str() << " buttons " << f2.start.Visible << f2.Command1.Visible
+          << f2.cok.Visible << f2.weiter.Visible << "\ntable";
+        const Form3& f3 = shipped.Form3();
+        for (int i = 0; i < f3.tabver.ListCount(); ++i) o << " " << f3.tabver.List(i) << "=" << f3.punkteso.List(i);
+        o << "\npoints";
+        for (int i = 0; i < f3.punkte.ListCount(); ++i) o << " " << f3.punkte.List(i);
+        const Form1& f1 = shipped.Form1();
+        o << "\nfitness " << f1.Label3[5].Caption.str() << " training " << f1.Command1.Enabled << "\nlocks ";
+        const frmMDI& mdi = shipped.frmMDI();
+        for (const auto& b : mdi.tlbMDI.Buttons) o << b.Enabled;
+        for (const MenuItem* m : {&mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnuNeu, &mdi.mnutor}) o << " " << m->Enabled;
+        return o.str();
+    }
+
+    // Where the keys go: the focus as the player's last press left it.
+    static QWidget* focus() { return QApplication::focusWidget(); }
+
+    // Every way to press "starting next week" or the kick-off under `front`.
+    void pressUnder(const Screen& front) {
+        QWidget* cover = view(front);
+        ASSERT_NE(cover, nullptr);
+        ASSERT_TRUE(cover->isVisible());
+        ASSERT_TRUE(cover->geometry().contains(weekButton()->geometry().translated(board()->pos())))
+            << "the week button lies under the screen in front";
+        const std::string before = week();
+        auto unchanged = [&](const char* press) {
+            EXPECT_EQ(week(), before) << press;
+            EXPECT_TRUE(cover->isVisible()) << press;
+            ASSERT_NE(focus(), nullptr) << press;
+            EXPECT_TRUE(focus() == cover || cover->isAncestorOf(focus()))
+                << press << ": the screen in front holds the keys, not " << focus()->objectName().toStdString();
+        };
+        // The keys first, with the focus where the click of the advance left it.
+        QTest::keyClick(focus(), Qt::Key_Space);
+        unchanged("space");
+        QTest::keyClick(focus(), Qt::Key_Return);
+        unchanged("return");
+        QTest::keyClick(focus(), Qt::Key_Enter);
+        unchanged("enter");
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QTest::keyClick(focus(), Qt::Key_Space);
+        unchanged("tab and space");
+        QTest::mouseClick(weekButton(), Qt::LeftButton);
+        unchanged("a click on the week button");
+        QTest::keyClick(focus(), Qt::Key_Space);
+        unchanged("space after the click");
+        QWidget* go = board()->findChild<QPushButton*>("start");
+        ASSERT_TRUE(go->isVisible()) << "next week's kick-off waits on the board";
+        QTest::mouseClick(go, Qt::LeftButton);
+        unchanged("a click on the kick-off");
+    }
+};
+
+TEST_F(CoveredMatchDay, NothingPressedUnderTheNewspaperReachesTheMatchDay) {
+    // The week before the first match day, then match day 1 played.
+    openMatchDay();
+    QTest::mouseClick(weekButton(), Qt::LeftButton);
+    window->act([&] { shipped.Form1().Command1.Enabled = false; }); // trained enough
+    openMatchDay();
+    playToFullTime();
+    QTest::mouseClick(weekButton(), Qt::LeftButton);
+    ASSERT_EQ(shipped.Form2().Spieltag, 2) << "the click advanced the week";
+    ASSERT_NE(shipped.Form3().punkte.List(0), "0") << "the table holds the first results";
+    pressUnder(shipped.erg());
+}
+
+TEST_F(CoveredMatchDay, NothingPressedUnderTheSeasonScreenReachesTheMatchDay) {
+    // The last match day of the first half, out of the cup: the advance
+    // opens the winter break over the paper.
+    window->act([&] {
+        Form2& f2 = shipped.Form2();
+        f2.Spieltag = shipped.LeagueLastIndex;
+        f2.gewp = 0;
+        shipped.Form1().Command1.Enabled = false; // trained enough
+    });
+    openMatchDay();
+    playToFullTime();
+    QTest::mouseClick(weekButton(), Qt::LeftButton);
+    ASSERT_TRUE(shipped.isLoaded<saison>() && shipped.saison().Visible) << "the winter break opened";
+    ASSERT_TRUE(shipped.erg().Visible);
+    pressUnder(shipped.saison());
+    test::saveShot(*window, "saison_over_match_day");
+}
