@@ -126,10 +126,8 @@ struct LineReader {
     template <class F> void text(F get, const Rule& = {}) { get() = bounded(next()); }
     template <class F> void item(F get, int i, const Rule& = {}) { get().SetList(i, bounded(next())); }
     template <class F> void var(F get, const Rule& = {}) { get() = Variant(bounded(next())); }
-    // Skills and money are whole numbers that code takes as `int`.
-    template <class F> void whole(F get, const Rule& = {}) {
-        get() = str(static_cast<double>(clampedInt(val(next()))));
-    }
+    // Skills and money are whole numbers; money can outgrow an `int`.
+    template <class F> void whole(F get, const Rule& = {}) { get() = str(Int(bounded(val(next())))); }
     template <class F> void dbl(F get, const Rule& = {}) { get() = bounded(val(next())); }
     template <class F> void num(F get, const Rule& = {}) { get() = CInt(val(next())); }
     template <class F> void flag(F get) { get() = flagOf(next()); }

@@ -97,8 +97,9 @@ constexpr Rule CountOrNone(const char* what, double lo, double hi) { return {Rul
 // A name the career cannot do without.
 constexpr Rule Named(const char* what) { return {Rule::Named, 0, 0, false, false, what}; }
 
-// Whole numbers in the code that uses them: money beyond it is no game's.
-inline constexpr double MoneyLimit = 2147483647.0;
+// Money has no ceiling in play (the casino doubles a stake), but no career
+// comes near a trillion.
+inline constexpr double MoneyLimit = 1e12;
 // Scores come from goals and fortune; no career comes near a trillion.
 inline constexpr double ScoreLimit = 1e12;
 // Starting ages are 17 to 22 and no player is kept on past 38; the margin

@@ -12,6 +12,7 @@
 #include "life/Form5.h"
 #include "life/Form6.h"
 #include "life/depot.h"
+#include "life/frmcasino.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/national.h"
@@ -540,4 +541,31 @@ TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].title, "Loaded.") << ui.boxes[0].text;
     }
+}
+
+// Money has no ceiling in play: a week's wins at the casino double the bank
+// account, past what a 32-bit number holds. Such a career saves, and its file
+// loads back to the same amounts.
+TEST_F(SaveGame, ARichPlayersAccountLoadsAsSaved) {
+    startCareer();
+    auto& f5 = game.Form5();
+    f5.Label1[7].Caption = "1500000000";
+    f5.Label1[9].Caption = "1500000000";
+    f5.Command1_Click(0);
+    auto& casino = game.frmcasino();
+    casino.Text1.Text = "1500000000";
+    rnd.push({0.1, 0.1}); // red, and no zero
+    casino.Command1_Click(0);
+    casino.end_Click();
+    ASSERT_EQ(f5.Label1[7].Caption.str(), "3000000000");
+    const Lines saved = save(folder.file("rich.qvl"));
+
+    newProgram();
+    ui.boxes.clear();
+    load(folder.file("rich.qvl"));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].title, "Loaded.") << ui.boxes[0].text;
+    EXPECT_EQ(game.Form5().Label1[7].Caption.str(), "3000000000");
+    EXPECT_EQ(game.Form5().Label1[9].Caption.str(), "3000000000");
+    EXPECT_EQ(save(folder.file("rich-again.qvl")), saved);
 }
