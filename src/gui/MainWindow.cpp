@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "gui/ViewStyle.h"
 #include "shell/frmMDI.h"
@@ -270,7 +272,10 @@ ScreenView* MainWindow::viewOf(const Screen* s) {
     for (Screen* loaded : game_.zOrder())
         if (loaded == s) {
             ScreenView* v = buildView(loaded);
-            if (v) place(loaded, v);
+            if (v) {
+                place(loaded, v);
+                restack();
+            }
             return v;
         }
     return nullptr;
@@ -289,7 +294,28 @@ void MainWindow::place(Screen* s, ScreenView* v) {
     v->refresh();
     v->move(s->Left, s->Top);
     v->setVisible(s->Visible);
-    if (s->Visible) v->raise();
+}
+
+// The views on view lie in the Game's z-order. Raising a view that is not
+// the area's last child moves it and repaints it, even where nothing covers
+// it, so the views are raised only when their order is wrong: otherwise two
+// screens on view (the newspaper over the match day) would both be painted
+// again after every event.
+void MainWindow::restack() {
+    const QObjectList& children = area_->children();
+    std::vector<ScreenView*> shown;
+    qsizetype last = -1;
+    bool ordered = true;
+    for (Screen* s : game_.zOrder()) {
+        auto it = views_.find(s);
+        if (it == views_.end() || !s->Visible) continue;
+        shown.push_back(it->second);
+        const qsizetype at = children.indexOf(it->second);
+        ordered = ordered && at > last;
+        last = at;
+    }
+    if (!ordered)
+        for (ScreenView* v : shown) v->raise();
 }
 
 // A view costs some milliseconds to build, and a handler may load several
@@ -298,14 +324,23 @@ void MainWindow::place(Screen* s, ScreenView* v) {
 // one per turn of the event loop, so no single event waits for them all.
 void MainWindow::syncViews() {
     if (generation_ != game_.generation()) {
-        // Records were discarded: their views go with them.
+        // Records were discarded: their views go with them. The others keep
+        // theirs (closing the launcher keeps the new-game screen's), which
+        // stay bound to a live record: the discarded ones are not freed
+        // before this refresh is done, so no new record can have an old one's
+        // address yet.
         generation_ = game_.generation();
-        for (auto& [s, v] : views_) {
-            v->detach();
-            v->hide();
-            v->deleteLater();
+        const auto& live = game_.zOrder();
+        for (auto it = views_.begin(); it != views_.end();) {
+            if (std::find(live.begin(), live.end(), it->first) != live.end()) {
+                ++it;
+                continue;
+            }
+            it->second->detach();
+            it->second->hide();
+            it->second->deleteLater();
+            it = views_.erase(it);
         }
-        views_.clear();
     }
     bool waiting = false;
     for (Screen* s : game_.zOrder()) {
@@ -325,8 +360,32 @@ void MainWindow::buildWaitingView() {
     for (Screen* s : game_.zOrder())
         if (!views_.count(s) && factories_.count(typeid(*s))) {
             place(s, buildView(s));
+            restack();
             return;
         }
+}
+
+void MainWindow::prepareAhead(std::function<void()> piece) {
+    ahead_.push_back(std::move(piece));
+    if (painted_ && ahead_.size() == 1) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+void MainWindow::prepareNext() {
+    if (ahead_.empty()) return;
+    auto piece = std::move(ahead_.front());
+    piece();
+    ahead_.pop_front();
+    if (!ahead_.empty()) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+bool MainWindow::event(QEvent* e) {
+    // The window's first paint: the work prepared ahead starts on the next
+    // turn, so that it never delays the first screen.
+    if (e->type() == QEvent::UpdateRequest && !painted_) {
+        painted_ = true;
+        if (!ahead_.empty()) QTimer::singleShot(0, this, [this] { prepareNext(); });
+    }
+    return QMainWindow::event(e);
 }
 
 void MainWindow::refreshAll() {
@@ -336,6 +395,7 @@ void MainWindow::refreshAll() {
         auto it = views_.find(s);
         if (it != views_.end()) place(s, it->second);
     }
+    restack();
 }
 
 } // namespace ks::gui

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -83,7 +84,14 @@ public:
     // was still waiting for its turn.
     ScreenView* viewOf(const Screen* s);
     QWidget* centralArea() const { return area_; }
+    // Work that makes a later first showing quick, such as drawing a
+    // screen's pictures ahead: done a piece per turn of the event loop once
+    // the window has settled, and then nothing more runs.
+    void prepareAhead(std::function<void()> piece);
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
+
+protected:
+    bool event(QEvent* e) override;
 
 private:
     void buildMenus();
@@ -92,7 +100,9 @@ private:
     void syncViews();
     ScreenView* buildView(Screen* s);
     void place(Screen* s, ScreenView* v);
+    void restack();
     void buildWaitingView();
+    void prepareNext();
 
     Game& game_;
     Bindings binds_;
@@ -104,6 +114,8 @@ private:
     bool acting_ = false;
     bool buildQueued_ = false;
     EventProbe* probe_ = nullptr;
+    std::deque<std::function<void()>> ahead_;
+    bool painted_ = false;
 };
 
 // Each subsystem's views register themselves here.
