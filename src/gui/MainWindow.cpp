@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -376,6 +379,33 @@ void MainWindow::prepareNext() {
     piece();
     ahead_.pop_front();
     if (!ahead_.empty()) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+void MainWindow::rehearse(ScreenView& v) {
+    v.adjustSize();
+    v.refresh();
+    // Drawn at the screen's density, so that the fonts and glyphs met are
+    // the ones the window draws with.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap canvas(v.size() * dpr);
+    canvas.setDevicePixelRatio(dpr);
+    v.render(&canvas);
+    // Every glyph of every font the view uses, not only those of its start
+    // captions: names and figures come later.
+    static const QString glyphs = QString::fromUtf8(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?-+*/%()'\"&"
+        " \u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00e1\u00e0\u00f1\u00e7\u00b7\u2026");
+    QPainter p(&canvas);
+    QSet<QString> fonts;
+    for (QWidget* w : v.findChildren<QWidget*>()) {
+        const QFont f = w->font();
+        if (fonts.contains(f.key())) continue;
+        fonts.insert(f.key());
+        p.setFont(f);
+        p.drawText(QPointF(0, 2 * QFontMetricsF(f).ascent()), glyphs);
+    }
+    p.end();
+    v.detach();
 }
 
 bool MainWindow::event(QEvent* e) {

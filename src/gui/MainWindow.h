@@ -79,6 +79,16 @@ public:
         factories_[typeid(T)] = [](MainWindow& mw, Screen& s, QWidget* parent) -> ScreenView* {
             return new V(mw, static_cast<T&>(s), parent);
         };
+        // A screen's first view costs far more than any later one: the fonts
+        // and pictures it meets for the first time. A rehearsal, a view of a
+        // record of start values that is drawn out of sight and thrown away,
+        // meets them ahead. A screen already loaded has paid for its own.
+        prepareAhead([this] {
+            if (game_.isLoaded<T>()) return;
+            T record(game_);
+            V view(*this, record, area_);
+            rehearse(view);
+        });
     }
     // The widget showing a loaded screen, if it has a face; built now if it
     // was still waiting for its turn.
@@ -103,6 +113,7 @@ private:
     void restack();
     void buildWaitingView();
     void prepareNext();
+    void rehearse(ScreenView& v);
 
     Game& game_;
     Bindings binds_;

@@ -9,6 +9,9 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "chance/action.h"
 #include "gui/MainWindow.h"
@@ -204,7 +207,7 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
     window->act([&] { shipped.show(shipped.start()); });
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    for (int turn = 0; turn < 40; ++turn) QCoreApplication::processEvents();
+    for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
 
     const action scene(shipped); // its start values name its pictures
     for (const Picture* p : {&scene.Image13, &scene.Image20, &scene.Image23, &scene.Image2}) {
@@ -216,4 +219,25 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
             << p->list << "/" << p->number << " drawn again";
     }
     window.reset(); // before the records it shows
+}
+
+// Once the window is painted, a view of each screen not yet loaded is
+// rehearsed out of sight on a record of start values: that loads no screen,
+// runs no handler and leaves no widget behind.
+TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const std::vector<std::string> loaded = game.loadLog();
+    for (int turn = 0; turn < 80; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(game.loadLog(), loaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::set<QString> names;
+    for (QObject* child : window->centralArea()->children()) {
+        auto* v = qobject_cast<QWidget*>(child);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(names.insert(v->objectName()).second) << v->objectName().toStdString();
+        const Screen* shown = nullptr;
+        for (Screen* s : game.zOrder())
+            if (window->viewOf(s) == v) shown = s;
+        EXPECT_NE(shown, nullptr) << v->objectName().toStdString() << " shows no loaded screen";
+    }
 }
