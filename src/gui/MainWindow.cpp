@@ -409,13 +409,15 @@ void MainWindow::rehearse(ScreenView& v) {
 }
 
 bool MainWindow::event(QEvent* e) {
-    // The window's first paint: the work prepared ahead starts on the next
-    // turn, so that it never delays the first screen.
-    if (e->type() == QEvent::UpdateRequest && !painted_) {
+    const bool first = e->type() == QEvent::UpdateRequest && !painted_;
+    const bool result = QMainWindow::event(e);
+    // The work prepared ahead waits a moment after the window's first paint,
+    // so that it never stands between the first screen and the display.
+    if (first) {
         painted_ = true;
-        if (!ahead_.empty()) QTimer::singleShot(0, this, [this] { prepareNext(); });
+        if (!ahead_.empty()) QTimer::singleShot(100, this, [this] { prepareNext(); });
     }
-    return QMainWindow::event(e);
+    return result;
 }
 
 void MainWindow::refreshAll() {

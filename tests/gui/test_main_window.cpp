@@ -197,8 +197,8 @@ TEST_F(MainWindowSmoke, ARefreshRestacksTheViewsOnlyWhenTheirOrderChanges) {
     EXPECT_LT(children.indexOf(newGame), children.indexOf(launcher));
 }
 
-// The chance scene's pictures are drawn once the window has been painted,
-// a piece per turn of the event loop, and kept past the bounded cache: its
+// The chance scene's pictures are drawn a moment after the window has been
+// painted, a piece per turn of the event loop, and kept past the bounded cache: its
 // first showing in a match draws none of them.
 TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
     window.reset();
@@ -207,6 +207,7 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
     window->act([&] { shipped.show(shipped.start()); });
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(200); // the work begins a moment after the first paint
     for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
 
     const action scene(shipped); // its start values name its pictures
@@ -221,12 +222,13 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
     window.reset(); // before the records it shows
 }
 
-// Once the window is painted, a view of each screen not yet loaded is
+// After the window's first paint, a view of each screen not yet loaded is
 // rehearsed out of sight on a record of start values: that loads no screen,
 // runs no handler and leaves no widget behind.
 TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const std::vector<std::string> loaded = game.loadLog();
+    QTest::qWait(200); // the rehearsals begin a moment after the first paint
     for (int turn = 0; turn < 80; ++turn) QCoreApplication::processEvents();
     EXPECT_EQ(game.loadLog(), loaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
