@@ -18,7 +18,11 @@
 // as a player takes it. Every message box is shown for real and closed a
 // moment later. Both print how long each handled event took: its handler
 // and the refresh of every view, and besides that with the layout and paint
-// that follow, the time a box waits for its answer left out.
+// that follow, the time a box waits for its answer left out; and how long
+// the window's own work on later turns of the event loop took (views and
+// pictures made ready out of sight, paint). Beside each figure stands the
+// processor time the game's thread used, which a busy machine does not
+// inflate.
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <random>
@@ -64,6 +69,15 @@ using Clock = std::chrono::steady_clock;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The processor time the game's thread has used, in milliseconds. Beside the
+// wall clock it tells the game's own work from the time a busy machine gave
+// to other programs.
+double processorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The scripts wait for this line and read the process id from it.
 void announceReady() {
     std::printf("ready %lld\n", static_cast<long long>(QCoreApplication::applicationPid()));
@@ -76,16 +90,21 @@ class EventClock : public gui::EventProbe {
 public:
     explicit EventClock(Game& g) : g_(g) {}
     std::string what; // set by the driver around its own clicks
+    int handled = 0;  // events begun so far
 
     void eventStarts() override {
         if (flushing_) return; // part of the event whose paint is being flushed
+        ++handled;
         blocked_ = {};
+        blockedCpu_ = 0;
         label_ = what.empty() ? "tick of " + front() : what;
         start_ = Clock::now();
+        startCpu_ = processorMs();
     }
     void eventEnds() override {
         if (flushing_) return;
         const Clock::time_point refreshed = Clock::now();
+        const double refreshedCpu = processorMs();
         // The layout and paint the refresh asked for, done now rather than
         // when the event loop comes round to them.
         flushing_ = true;
@@ -93,36 +112,56 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         flushing_ = false;
         const Clock::time_point painted = Clock::now();
-        note(handled_, refreshed - start_ - blocked_);
-        note(withPaint_, painted - start_ - blocked_);
+        const std::string name = label_ + " (event " + std::to_string(events_ + 1) + ")";
+        note(handled_, {ms(refreshed - start_ - blocked_), refreshedCpu - startCpu_ - blockedCpu_, name});
+        note(withPaint_, {ms(painted - start_ - blocked_), processorMs() - startCpu_ - blockedCpu_, name});
         ++events_;
         over16_ += ms(refreshed - start_ - blocked_) >= 16.0;
+        over16Painted_ += ms(painted - start_ - blocked_) >= 16.0;
     }
     // A modal box opens (after the views were brought up to date) and closes.
-    void boxOpens() { boxAt_ = Clock::now(); }
-    void boxCloses() { blocked_ += Clock::now() - boxAt_; }
+    void boxOpens() {
+        boxAt_ = Clock::now();
+        boxCpu_ = processorMs();
+    }
+    void boxCloses() {
+        blocked_ += Clock::now() - boxAt_;
+        blockedCpu_ += processorMs() - boxCpu_;
+    }
+    // Work the window did on a turn of the event loop of its own, outside
+    // any handled event: views and pictures made ready later, the paint
+    // that follows them. The player's next click waits for it just the same.
+    void laterWork(const std::string& name, Clock::duration took, double cpu) {
+        note(later_, {ms(took), cpu, name + " (after event " + std::to_string(events_) + ")"});
+        ++laterCount_;
+        laterOver16_ += ms(took) >= 16.0;
+    }
 
     void report() const {
-        std::printf("events: %d handled, %d took 16 ms or more (handler and refresh)\n", events_, over16_);
+        std::printf("events: %d handled, %d took 16 ms or more (handler and refresh), %d with the layout and "
+                    "paint after it; %d pieces of work on later turns took 1 ms or more, %d of them 16 ms or more\n",
+                    events_, over16_, over16Painted_, laterCount_, laterOver16_);
         print("slowest, handler and refresh of every view:", handled_);
         print("slowest, with the layout and paint after it:", withPaint_);
+        print("slowest work on a later turn of the event loop:", later_);
         std::fflush(stdout);
     }
 
 private:
     struct Slow {
         double ms;
+        double cpu; // processor time of the game's thread
         std::string what;
     };
     // The five slowest, slowest first.
-    void note(std::vector<Slow>& top, Clock::duration d) {
-        top.push_back({ms(d), label_ + " (event " + std::to_string(events_ + 1) + ")"});
+    static void note(std::vector<Slow>& top, Slow s) {
+        top.push_back(std::move(s));
         std::sort(top.begin(), top.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
         if (top.size() > 5) top.pop_back();
     }
     static void print(const char* title, const std::vector<Slow>& top) {
         std::printf("%s\n", title);
-        for (const Slow& s : top) std::printf("  %7.2f ms  %s\n", s.ms, s.what.c_str());
+        for (const Slow& s : top) std::printf("  %7.2f ms (processor %6.2f ms)  %s\n", s.ms, s.cpu, s.what.c_str());
     }
     std::string front() const {
         const auto& z = g_.zOrder();
@@ -135,9 +174,55 @@ private:
     std::string label_;
     Clock::time_point start_, boxAt_;
     Clock::duration blocked_{};
+    double startCpu_ = 0, boxCpu_ = 0, blockedCpu_ = 0;
     bool flushing_ = false;
-    int events_ = 0, over16_ = 0;
-    std::vector<Slow> handled_, withPaint_;
+    int events_ = 0, over16_ = 0, over16Painted_ = 0, laterCount_ = 0, laterOver16_ = 0;
+    std::vector<Slow> handled_, withPaint_, later_;
+};
+
+// The application, watching each turn of its event loop: a turn that runs
+// no handled event and no move of the driver is the window's own later work,
+// and is timed as such.
+class WatchedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    EventClock* clock = nullptr;
+    const int* driverMoves = nullptr; // moves of the driver so far
+
+    bool notify(QObject* receiver, QEvent* e) override {
+        if (depth_ > 0 || !clock || !driverMoves) return nested(receiver, e);
+        const int moves = *driverMoves, handled = clock->handled;
+        // Named now: the event may delete its receiver.
+        const QString who = receiver->objectName().isEmpty() ? receiver->metaObject()->className() : receiver->objectName();
+        const QEvent::Type type = e->type();
+        const Clock::time_point start = Clock::now();
+        const double startCpu = processorMs();
+        const bool result = nested(receiver, e);
+        if (clock && moves == *driverMoves && handled == clock->handled) {
+            const Clock::duration took = Clock::now() - start;
+            if (took >= std::chrono::milliseconds(1))
+                clock->laterWork(describe(who, type), took, processorMs() - startCpu);
+        }
+        return result;
+    }
+
+private:
+    bool nested(QObject* receiver, QEvent* e) {
+        ++depth_;
+        const bool result = QApplication::notify(receiver, e);
+        --depth_;
+        return result;
+    }
+    static std::string describe(const QString& who, QEvent::Type type) {
+        switch (type) {
+        case QEvent::MetaCall: return (who + ": queued call").toStdString();
+        case QEvent::UpdateRequest: return (who + ": paint").toStdString();
+        case QEvent::LayoutRequest: return (who + ": layout").toStdString();
+        case QEvent::Timer: return (who + ": timer").toStdString();
+        default: return (who + QString(": event %1").arg(static_cast<int>(type))).toStdString();
+        }
+    }
+    int depth_ = 0;
 };
 
 // The desktop's boxes, with the time they wait for an answer told to the clock.
@@ -175,6 +260,7 @@ public:
     Driver(Game& g, gui::MainWindow& mw) : g_(g), mw_(mw) {}
     std::function<void()> done; // once the weeks or seasons are played
     EventClock* clock = nullptr;
+    int moves = 0;        // moves made so far, each on a turn of its own
     int weeksLeft = -1;   // weeks still to play; -1: no limit
     int seasonsLeft = -1; // season ends still to pass; -1: to the career's end
 
@@ -202,6 +288,7 @@ public:
 
     // One move of the career; the next is queued once this one has run.
     void step() {
+        ++moves;
         if (finished()) {
             std::printf("played: %d weeks, %d season ends, %d shots in chance scenes, league match day %d, "
                         "strength %s, age %s%s%s\n",
@@ -347,7 +434,7 @@ private:
 int main(int argc, char** argv) {
     const std::string where = argc > 1 ? argv[1] : "launcher";
     const int count = argc > 2 ? std::atoi(argv[2]) : 0;
-    QApplication app(argc, argv);
+    WatchedApplication app(argc, argv);
     QApplication::setApplicationName("Kestrano");
 
     SystemClock sysClock;
@@ -410,6 +497,7 @@ int main(int argc, char** argv) {
     if (where == "season") d.seasonsLeft = count > 0 ? count : 1;
     d.done = [&] {
         closer.stop();
+        app.clock = nullptr;
         mw.setEventProbe(nullptr);
         timing = nullptr;
         if (where == "matchday") { // the first week has no match; the second one waits for "Go!"
@@ -424,6 +512,8 @@ int main(int argc, char** argv) {
         if (timed) {
             timing = &eventClock;
             d.clock = &eventClock;
+            app.clock = &eventClock;
+            app.driverMoves = &d.moves;
             mw.setEventProbe(&eventClock);
         }
         d.newCareer();

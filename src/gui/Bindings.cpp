@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmapCache>
@@ -24,20 +25,27 @@ QString& assetRoot() {
 
 void setAssetRoot(const QString& programFolder) { assetRoot() = programFolder; }
 
-QPixmap assetFilePixmap(const QString& file, QSize size) {
-    // Rendered at the screen's own density: a picture drawn at twice the
-    // density of a plain screen holds four times the memory and looks no
-    // better there. The cache is Qt's bounded one, so pictures no longer on
-    // view give their memory back and are drawn again when they return.
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    QString key = QString("asset:%1@%2x%3x%4").arg(file).arg(size.width()).arg(size.height()).arg(dpr);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
+namespace {
+// Rendered at the screen's own density: a picture drawn at twice the density
+// of a plain screen holds four times the memory and looks no better there.
+qreal density() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+
+QString assetPath(const QString& file) {
     QString root = assetRoot().isEmpty() ? QCoreApplication::applicationDirPath() : assetRoot();
-    QString path = root + "/assets/" + file;
+    return root + "/assets/" + file;
+}
+
+QString assetKey(const QString& file, QSize size) {
+    return QString("asset:%1@%2x%3x%4").arg(assetPath(file)).arg(size.width()).arg(size.height()).arg(density());
+}
+
+QPixmap renderAsset(const QString& file, QSize size) {
+    const QString path = assetPath(file);
+    QPixmap pm;
     if (QFile::exists(path)) {
         QSvgRenderer r(path);
         if (r.isValid()) {
+            const qreal dpr = density();
             pm = QPixmap(size * dpr);
             pm.setDevicePixelRatio(dpr);
             pm.fill(Qt::transparent);
@@ -45,8 +53,45 @@ QPixmap assetFilePixmap(const QString& file, QSize size) {
             r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
         }
     }
+    return pm;
+}
+
+void dropKeptPixmaps();
+
+QHash<QString, QPixmap>& keptPixmaps() {
+    static QHash<QString, QPixmap> kept;
+    static const bool dropped = [] {
+        // Pixmaps go before the application does.
+        qAddPostRoutine(dropKeptPixmaps);
+        return true;
+    }();
+    (void)dropped;
+    return kept;
+}
+
+void dropKeptPixmaps() { keptPixmaps().clear(); }
+} // namespace
+
+QPixmap assetFilePixmap(const QString& file, QSize size) {
+    // The cache is Qt's bounded one, so pictures no longer on view give their
+    // memory back and are drawn again when they return.
+    const QString key = assetKey(file, size);
+    if (auto it = keptPixmaps().constFind(key); it != keptPixmaps().constEnd()) return *it;
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = renderAsset(file, size);
     QPixmapCache::insert(key, pm);
     return pm;
+}
+
+void keepAssetPixmap(const QString& file, QSize size) {
+    const QString key = assetKey(file, size);
+    if (keptPixmaps().contains(key)) return;
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) pm = renderAsset(file, size);
+    if (pm.isNull()) return; // a missing picture is not worth keeping
+    QPixmapCache::remove(key);
+    keptPixmaps().insert(key, pm);
 }
 
 QPixmap assetPixmap(const QString& list, int number, QSize size) {

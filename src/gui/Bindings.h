@@ -62,5 +62,9 @@ QPixmap assetPixmap(const QString& list, int number, QSize size);
 // A picture by its file below assets/ ("action/goal.svg"); null when missing.
 QPixmap assetFilePixmap(const QString& file, QSize size);
 QIcon assetIcon(const QString& list, int number);
+// Draws a picture now and keeps it for the rest of the run, out of reach of
+// the bounded cache: for pictures that must be at hand the moment their
+// screen first shows.
+void keepAssetPixmap(const QString& file, QSize size);
 
 } // namespace ks::gui

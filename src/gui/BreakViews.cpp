@@ -226,6 +226,15 @@ QPushButton#Command1:hover { background: #34b44c; }
 )";
 
 
+// The pictures over the goal, each the goal's size. Later ones lie over
+// earlier ones: a save or the goal covers the keeper standing ready, should
+// an outcome leave him shown.
+const std::pair<const char*, Picture action::*> kGoalLayers[] = {
+    {"Image13", &action::Image13}, {"Image20", &action::Image20}, {"Image24", &action::Image24},
+    {"Image29", &action::Image29}, {"Image19", &action::Image19}, {"Image30", &action::Image30},
+    {"Image28", &action::Image28}, {"Image1", &action::Image1},   {"Image18", &action::Image18},
+    {"Image23", &action::Image23}, {"Image22", &action::Image22}, {"Image2", &action::Image2}};
+
 // The stadium behind the goal, carried on past its right post: the same sky,
 // stand, advertising boards and grass as the goal's pictures, at their scale.
 class Stage : public QWidget {
@@ -354,16 +363,10 @@ private:
         goal->setFixedSize(kGoalSize);
         goal->setPixmap(assetFilePixmap("action/goal.svg", kGoalSize));
 
-        // Later pictures lie over earlier ones: a save or the goal covers the
-        // keeper standing ready, should an outcome leave him shown.
-        const std::pair<const char*, const Picture*> layers[] = {
-            {"Image13", &s.Image13}, {"Image20", &s.Image20}, {"Image24", &s.Image24}, {"Image29", &s.Image29},
-            {"Image19", &s.Image19}, {"Image30", &s.Image30}, {"Image28", &s.Image28}, {"Image1", &s.Image1},
-            {"Image18", &s.Image18}, {"Image23", &s.Image23}, {"Image22", &s.Image22}, {"Image2", &s.Image2}};
-        for (auto [name, pic] : layers) {
+        for (auto [name, pic] : kGoalLayers) {
             auto* l = new QLabel(st);
             l->setObjectName(name);
-            binds.picture(l, ref(*pic), kGoalSize);
+            binds.picture(l, ref(s.*pic), kGoalSize);
         }
         auto* boy = new QLabel(st);
         boy->setObjectName("Image3");
@@ -545,6 +548,21 @@ private:
 void registerBreakViews(MainWindow& mw) {
     mw.registerView<HZ, HZView>();
     mw.registerView<action, ActionView>();
+
+    // The scene's pictures take some milliseconds each to draw, at least a
+    // dozen of them at its first showing: they are drawn while the player
+    // is still at the launcher and kept, as the scene keeps them anyway once
+    // it has been played. A scene in its start values names them all.
+    const action scene(mw.game());
+    auto keep = [&mw](const Picture& p, QSize size) {
+        if (p.number <= 0) return;
+        mw.prepareAhead([file = QString::fromStdString(p.list) + "/" + QString::number(p.number) + ".svg", size] {
+            keepAssetPixmap(file, size);
+        });
+    };
+    mw.prepareAhead([] { keepAssetPixmap("action/goal.svg", kGoalSize); });
+    for (auto [name, pic] : kGoalLayers) keep(scene.*pic, kGoalSize);
+    keep(scene.Image3, kBallBoySize);
 }
 
 } // namespace ks::gui

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QSet>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QCursor>
+#include <vector>
 
 #include "gui/ViewStyle.h"
 #include "shell/frmMDI.h"
@@ -317,7 +321,10 @@ ScreenView* MainWindow::viewOf(const Screen* s) {
     for (Screen* loaded : game_.zOrder())
         if (loaded == s) {
             ScreenView* v = buildView(loaded);
-            if (v) place(loaded, v);
+            if (v) {
+                place(loaded, v);
+                restack();
+            }
             return v;
         }
     return nullptr;
@@ -336,7 +343,28 @@ void MainWindow::place(Screen* s, ScreenView* v) {
     v->refresh();
     v->move(s->Left, s->Top);
     v->setVisible(s->Visible);
-    if (s->Visible) v->raise();
+}
+
+// The views on view lie in the Game's z-order. Raising a view that is not
+// the area's last child moves it and repaints it, even where nothing covers
+// it, so the views are raised only when their order is wrong: otherwise two
+// screens on view (the newspaper over the match day) would both be painted
+// again after every event.
+void MainWindow::restack() {
+    const QObjectList& children = area_->children();
+    std::vector<ScreenView*> shown;
+    qsizetype last = -1;
+    bool ordered = true;
+    for (Screen* s : game_.zOrder()) {
+        auto it = views_.find(s);
+        if (it == views_.end() || !s->Visible) continue;
+        shown.push_back(it->second);
+        const qsizetype at = children.indexOf(it->second);
+        ordered = ordered && at > last;
+        last = at;
+    }
+    if (!ordered)
+        for (ScreenView* v : shown) v->raise();
 }
 
 // A view costs some milliseconds to build, and a handler may load several
@@ -345,15 +373,24 @@ void MainWindow::place(Screen* s, ScreenView* v) {
 // one per turn of the event loop, so no single event waits for them all.
 void MainWindow::syncViews() {
     if (generation_ != game_.generation()) {
-        // Records were discarded: their views go with them.
+        // Records were discarded: their views go with them. The others keep
+        // theirs (closing the launcher keeps the new-game screen's), which
+        // stay bound to a live record: the discarded ones are not freed
+        // before this refresh is done, so no new record can have an old one's
+        // address yet.
         generation_ = game_.generation();
         front_ = nullptr;
-        for (auto& [s, v] : views_) {
-            v->detach();
-            v->hide();
-            v->deleteLater();
+        const auto& live = game_.zOrder();
+        for (auto it = views_.begin(); it != views_.end();) {
+            if (std::find(live.begin(), live.end(), it->first) != live.end()) {
+                ++it;
+                continue;
+            }
+            it->second->detach();
+            it->second->hide();
+            it->second->deleteLater();
+            it = views_.erase(it);
         }
-        views_.clear();
     }
     bool waiting = false;
     for (Screen* s : game_.zOrder()) {
@@ -373,8 +410,61 @@ void MainWindow::buildWaitingView() {
     for (Screen* s : game_.zOrder())
         if (!views_.count(s) && factories_.count(typeid(*s))) {
             place(s, buildView(s));
+            restack();
             return;
         }
+}
+
+void MainWindow::prepareAhead(std::function<void()> piece) {
+    ahead_.push_back(std::move(piece));
+    if (painted_ && ahead_.size() == 1) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+void MainWindow::prepareNext() {
+    if (ahead_.empty()) return;
+    auto piece = std::move(ahead_.front());
+    piece();
+    ahead_.pop_front();
+    if (!ahead_.empty()) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+void MainWindow::rehearse(ScreenView& v) {
+    v.adjustSize();
+    v.refresh();
+    // Drawn at the screen's density, so that the fonts and glyphs met are
+    // the ones the window draws with.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap canvas(v.size() * dpr);
+    canvas.setDevicePixelRatio(dpr);
+    v.render(&canvas);
+    // Every glyph of every font the view uses, not only those of its start
+    // captions: names and figures come later.
+    static const QString glyphs = QString::fromUtf8(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?-+*/%()'\"&"
+        " \u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00e1\u00e0\u00f1\u00e7\u00b7\u2026");
+    QPainter p(&canvas);
+    QSet<QString> fonts;
+    for (QWidget* w : v.findChildren<QWidget*>()) {
+        const QFont f = w->font();
+        if (fonts.contains(f.key())) continue;
+        fonts.insert(f.key());
+        p.setFont(f);
+        p.drawText(QPointF(0, 2 * QFontMetricsF(f).ascent()), glyphs);
+    }
+    p.end();
+    v.detach();
+}
+
+bool MainWindow::event(QEvent* e) {
+    const bool first = e->type() == QEvent::UpdateRequest && !painted_;
+    const bool result = QMainWindow::event(e);
+    // The work prepared ahead waits a moment after the window's first paint,
+    // so that it never stands between the first screen and the display.
+    if (first) {
+        painted_ = true;
+        if (!ahead_.empty()) QTimer::singleShot(100, this, [this] { prepareNext(); });
+    }
+    return result;
 }
 
 void MainWindow::refreshAll() {
@@ -384,6 +474,7 @@ void MainWindow::refreshAll() {
         auto it = views_.find(s);
         if (it != views_.end()) place(s, it->second);
     }
+    restack();
     // A screen that comes to the front takes the keys, and so does the front
     // when the focus was left on a control now covered or gone.
     const ScreenView* front = frontView();

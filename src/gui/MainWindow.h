@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QMainWindow>
+#include <deque>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -79,11 +80,25 @@ public:
         factories_[typeid(T)] = [](MainWindow& mw, Screen& s, QWidget* parent) -> ScreenView* {
             return new V(mw, static_cast<T&>(s), parent);
         };
+        // A screen's first view costs far more than any later one: the fonts
+        // and pictures it meets for the first time. A rehearsal, a view of a
+        // record of start values that is drawn out of sight and thrown away,
+        // meets them ahead. A screen already loaded has paid for its own.
+        prepareAhead([this] {
+            if (game_.isLoaded<T>()) return;
+            T record(game_);
+            V view(*this, record, area_);
+            rehearse(view);
+        });
     }
     // The widget showing a loaded screen, if it has a face; built now if it
     // was still waiting for its turn.
     ScreenView* viewOf(const Screen* s);
     QWidget* centralArea() const { return area_; }
+    // Work that makes a later first showing quick, such as drawing a
+    // screen's pictures ahead: done a piece per turn of the event loop once
+    // the window has settled, and then nothing more runs.
+    void prepareAhead(std::function<void()> piece);
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
     // Only what the player can see and reach acts. A widget of a screen is
@@ -97,6 +112,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // Tab and Backtab pass over the controls out of reach.
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* e) override;
 
 private:
     void buildMenus();
@@ -108,6 +124,7 @@ private:
     void syncViews();
     ScreenView* buildView(Screen* s);
     void place(Screen* s, ScreenView* v);
+    void restack();
     void buildWaitingView();
     // The screen on view in front of all others, and the one a widget belongs to.
     ScreenView* frontView() const;
@@ -117,6 +134,8 @@ private:
     // The screen in front takes the keyboard focus: its first box to type
     // in, or the screen itself.
     void focusFront();
+    void prepareNext();
+    void rehearse(ScreenView& v);
 
     Game& game_;
     Bindings binds_;
@@ -129,6 +148,8 @@ private:
     bool buildQueued_ = false;
     const ScreenView* front_ = nullptr;
     EventProbe* probe_ = nullptr;
+    std::deque<std::function<void()>> ahead_;
+    bool painted_ = false;
 };
 
 // Each subsystem's views register themselves here.

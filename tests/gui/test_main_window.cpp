@@ -3,11 +3,17 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "chance/action.h"
 #include "gui/MainWindow.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
@@ -140,4 +146,100 @@ TEST_F(MainWindowSmoke, AHiddenPictureIsDrawnAfterTheEventAndOneThatShowsAtOnce)
     binds.stopTimers();
     for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
     EXPECT_EQ(label.pixmap().toImage(), one);
+}
+
+// Closing the launcher discards its record only: the new-game screen behind
+// it keeps the view it has, rather than having every view built anew within
+// the click.
+TEST_F(MainWindowSmoke, ClosingTheLauncherKeepsTheViewsOfTheScreensThatStay) {
+    ASSERT_TRUE(game.isLoaded<Formstart>());
+    QWidget* newGame = view(&game.Formstart());
+    QWidget* table = view(&game.Form3());
+    ASSERT_NE(newGame, nullptr);
+    ASSERT_NE(table, nullptr);
+    QPointer<QWidget> launcher = view(game.find<start>());
+
+    QTest::mouseClick(launcher->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    ASSERT_FALSE(game.isLoaded<start>());
+    EXPECT_EQ(view(&game.Formstart()), newGame);
+    EXPECT_EQ(view(&game.Form3()), table);
+    EXPECT_TRUE(newGame->isVisible());
+    EXPECT_TRUE(launcher.isNull() || !launcher->isVisible()) << "the closed screen's view goes";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(launcher.isNull());
+}
+
+// Two screens on view, the launcher over the new-game screen: a refresh
+// leaves their stacking alone while it is right (restacking repaints both),
+// and puts it right when the Game's z-order changes.
+TEST_F(MainWindowSmoke, ARefreshRestacksTheViewsOnlyWhenTheirOrderChanges) {
+    QWidget* launcher = view(game.find<start>());
+    QWidget* newGame = view(&game.Formstart());
+    ASSERT_TRUE(launcher->isVisible() && newGame->isVisible());
+    const QObjectList& children = window->centralArea()->children();
+    ASSERT_LT(children.indexOf(newGame), children.indexOf(launcher));
+
+    struct Restacks : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            count += e->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } restacks;
+    launcher->installEventFilter(&restacks);
+    newGame->installEventFilter(&restacks);
+    for (int i = 0; i < 3; ++i) window->refreshAll();
+    EXPECT_EQ(restacks.count, 0);
+
+    window->act([&] { game.show(game.Formstart()); });
+    EXPECT_GT(children.indexOf(newGame), children.indexOf(launcher)) << "the screen shown last lies in front";
+    window->act([&] { game.show(*game.find<start>()); });
+    EXPECT_LT(children.indexOf(newGame), children.indexOf(launcher));
+}
+
+// The chance scene's pictures are drawn a moment after the window has been
+// painted, a piece per turn of the event loop, and kept past the bounded cache: its
+// first showing in a match draws none of them.
+TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
+    window.reset();
+    Game shipped(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    window = std::make_unique<gui::MainWindow>(shipped);
+    window->act([&] { shipped.show(shipped.start()); });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(200); // the work begins a moment after the first paint
+    for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
+
+    const action scene(shipped); // its start values name its pictures
+    for (const Picture* p : {&scene.Image13, &scene.Image20, &scene.Image23, &scene.Image2}) {
+        const QPixmap drawn = gui::assetPixmap(QString::fromStdString(p->list), p->number, QSize(480, 300));
+        ASSERT_FALSE(drawn.isNull()) << p->list << p->number;
+        QPixmapCache::clear();
+        EXPECT_EQ(gui::assetPixmap(QString::fromStdString(p->list), p->number, QSize(480, 300)).cacheKey(),
+                  drawn.cacheKey())
+            << p->list << "/" << p->number << " drawn again";
+    }
+    window.reset(); // before the records it shows
+}
+
+// After the window's first paint, a view of each screen not yet loaded is
+// rehearsed out of sight on a record of start values: that loads no screen,
+// runs no handler and leaves no widget behind.
+TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const std::vector<std::string> loaded = game.loadLog();
+    QTest::qWait(200); // the rehearsals begin a moment after the first paint
+    for (int turn = 0; turn < 80; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(game.loadLog(), loaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::set<QString> names;
+    for (QObject* child : window->centralArea()->children()) {
+        auto* v = qobject_cast<QWidget*>(child);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(names.insert(v->objectName()).second) << v->objectName().toStdString();
+        const Screen* shown = nullptr;
+        for (Screen* s : game.zOrder())
+            if (window->viewOf(s) == v) shown = s;
+        EXPECT_NE(shown, nullptr) << v->objectName().toStdString() << " shows no loaded screen";
+    }
 }
