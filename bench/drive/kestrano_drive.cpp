@@ -58,6 +58,7 @@
 #include "season/Form8.h"
 #include "season/saison.h"
 #include "season/titel.h"
+#include "season/wm.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "shell/start.h"
@@ -321,6 +322,8 @@ private:
         if (shown<titel>()) return titles();
         if (shown<Form8>()) return press(view(g_.Form8()), "Command1");
         if (shown<saison>()) return seasonBreak();
+        // A tournament summer: its screen leads to each match and, at the end, to the titles.
+        if (g_.isLoaded<wm>() && g_.inFront(g_.wm())) return press(view(g_.wm()), "Command1");
         if (!errands_.empty()) {
             auto errand = errands_.front();
             errands_.pop_front();
@@ -414,6 +417,15 @@ private:
         if (a && a->isEnabled()) named(QString("toolbar/") + key, [a] { a->trigger(); });
     }
     void named(const QString& what, const std::function<void()>& doIt) {
+        // A press that changes nothing, made again and again, is a driver
+        // that lost its way: it says so and ends rather than spin for ever.
+        repeats_ = what == lastMove_ ? repeats_ + 1 : 0;
+        lastMove_ = what;
+        if (repeats_ == 1000) {
+            std::fprintf(stderr, "stuck: %s pressed 1000 times in a row\n", what.toStdString().c_str());
+            ended_ = "the driver was stuck at " + what.toStdString();
+            return;
+        }
         if (clock) clock->what = what.toStdString();
         doIt();
         if (clock) clock->what.clear();
@@ -426,6 +438,8 @@ private:
     std::deque<std::function<void()>> errands_;
     int shots_ = 0, weeks_ = 0, seasons_ = 0;
     std::string ended_;
+    QString lastMove_;
+    int repeats_ = 0;
     std::mt19937 rng_{20261214};
 };
 
