@@ -1,8 +1,10 @@
 #include "gui/MainWindow.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -20,8 +22,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QCursor>
-#include <vector>
 
 #include "gui/ViewStyle.h"
 #include "shell/frmMDI.h"

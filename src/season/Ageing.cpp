@@ -5,10 +5,10 @@
 #include <string>
 
 #include "chance/erg.h"
+#include "core/Text.h"
 #include "life/Form5.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
-#include "core/Text.h"
 #include "season/SeasonEnd.h"
 #include "season/Tournament.h"
 #include "season/national.h"

@@ -34,11 +34,11 @@ void saison::Image1_Click(int Index) {
     // The file is read before anything changes: a flag whose league cannot
     // name the club leaves the offer and the country as they were, so that
     // "Change Team" never accepts one club while the move loads another league.
+    // A file that passes holds every league and cup club, so the offered
+    // league index is always there.
     std::string problem;
     auto clubs = readLeagueClubs(g, c, problem);
-    if (clubs && static_cast<int>(clubs->names.size()) <= swe)
-        problem = "The data file \"" + std::string(c.clubFile) + "\" is damaged: it holds too few clubs.";
-    if (!clubs || !problem.empty()) {
+    if (!clubs) {
         g.ui.msgBox(problem + " The offer stays as it is.", "Data file", MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }

@@ -82,8 +82,9 @@ struct LineChecker {
     // A 16-bit field holds the line rounded; its rule judges that value.
     template <class F> void num(F, const Rule& r = {}) {
         const std::string& l = next();
-        expect(isWhole16(l));
-        if (isWhole16(l)) keep(r, l, CInt(val(l)));
+        const bool fits = isWhole16(l);
+        expect(fits);
+        if (fits) keep(r, l, CInt(val(l)));
     }
     template <class F> void flag(F) { expect(isFlag(next())); }
     template <class F> void check(F) {
