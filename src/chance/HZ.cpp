@@ -55,7 +55,7 @@ void HZ::Command1_Click() {
     Label1.Caption = "";
     g.hide(*this);
     g.show(f2);
-    f2.start_Click();
+    f2.playOn();
 }
 
 void HZ::prepareSecondLeg() {

@@ -33,10 +33,12 @@ void Game::show(Screen& s) {
     z_.push_back(&s);
 }
 
-bool Game::inFront(const Screen& s) const {
+bool Game::inFront(const Screen& s, std::initializer_list<const Screen*> beside) const {
     if (!s.Visible) return false;
     auto it = std::find(z_.begin(), z_.end(), &s);
-    return it != z_.end() && std::none_of(it + 1, z_.end(), [](const Screen* t) { return t->Visible; });
+    return it != z_.end() && std::none_of(it + 1, z_.end(), [&](const Screen* t) {
+               return t->Visible && std::find(beside.begin(), beside.end(), t) == beside.end();
+           });
 }
 
 void Game::unloadScreen(std::type_index t) {

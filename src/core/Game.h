@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,9 @@ public:
     virtual void Form_Load() {}
 
     const char* name() const { return name_; }
+    // False while the screen's handlers wait for another screen to be done
+    // with: the window then lets no press reach it.
+    virtual bool takesPresses() const { return true; }
     // Game screens that a toolbar switch hides when it shows another one.
     bool inSwitchSet() const { return inSwitchSet_; }
 
@@ -138,9 +142,9 @@ public:
     void hide(Screen& s) { s.Visible = false; }
     // Loaded screens from back to front.
     const std::vector<Screen*>& zOrder() const { return z_; }
-    // True while `s` is shown and no other shown screen lies in front of it:
-    // the screen the player can reach.
-    bool inFront(const Screen& s) const;
+    // True while `s` is shown and no other shown screen lies in front of it,
+    // but those named in `beside`.
+    bool inFront(const Screen& s, std::initializer_list<const Screen*> beside = {}) const;
     // Names of the screens in the order they were created, for tests and diagnostics.
     const std::vector<std::string>& loadLog() const { return loadLog_; }
     // Changes whenever a record is discarded, so views know to rebind.

@@ -540,8 +540,9 @@ bool MainWindow::reaches(const QWidget* w, const QRect& part) const {
     if (!viewHolding(w, area_)) return true; // menus, toolbar, status panel
     const ScreenView* view = nullptr;
     const Screen* s = screenOf(w, &view);
-    // A view whose record is gone, or whose screen is not on view, is out of play.
-    if (!s || !s->Visible || view->isHidden()) return false;
+    // A view whose record is gone, or whose screen is not on view or waits
+    // for another screen, is out of play.
+    if (!s || !s->Visible || view->isHidden() || !s->takesPresses()) return false;
     return !coveredInFront(s, part.translated(w->mapTo(area_, QPoint(0, 0))));
 }
 

@@ -6,6 +6,8 @@
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "shell/sound.h"
+#include "shell/start.h"
+#include "state/Form4.h"
 
 namespace ks {
 
@@ -80,18 +82,21 @@ void Form2::applyChanceSetup(int k) {
     }
 }
 
-bool Form2::waitsForAnotherScreen() {
+bool Form2::waitsForAnotherScreen() const {
     // The screen between match parts does not cover the whole board, and the
     // chance scene of a dive penalty leaves it shown beneath: neither may be
-    // bypassed from here. Nor may the paper or a break that opened over the
-    // board once the week was closed.
+    // bypassed from here. Nor may the paper, a break or the training screen
+    // that lie over the board while the week is closed or not yet begun. The
+    // launcher and the statistics screen that "End game" and "Playing on" put
+    // over a match hold nothing of it: the match goes on beneath them.
     const ks::HZ* pause = game.find<ks::HZ>();
     const ks::action* scene = game.find<ks::action>();
-    return (pause && pause->Visible) || (scene && scene->Visible) || !game.inFront(*this);
+    if ((pause && pause->Visible) || (scene && scene->Visible)) return true;
+    return !game.inFront(*this, {game.find<ks::start>(), game.find<ks::Form4>()});
 }
 
 void Form2::cok_Click() {
-    if (waitsForAnotherScreen()) return;
+    if (!cok.Visible || waitsForAnotherScreen()) return;
     Game& g = game;
     cok.Visible = false;
     abc = abc.num() + 1;
@@ -141,14 +146,14 @@ void Form2::Timer1_Timer() {
         weiter.Visible = false;
         pauseArmed = 0;
         pauseNow = 0;
-        start_Click();
+        playOn();
     }
 }
 
 void Form2::weiter_Click() {
-    if (waitsForAnotherScreen()) return;
+    if (!weiter.Visible || waitsForAnotherScreen()) return;
     toran.Caption = "";
-    start_Click();
+    playOn();
 }
 
 } // namespace ks

@@ -35,9 +35,13 @@ bool playsOnAtFinalPhase(const std::string& s) {
 } // namespace
 
 void Form2::start_Click() {
-    // Every resumption of play comes from the board in front; a press from
-    // under another screen would start a match the week has not set up.
-    if (waitsForAnotherScreen()) return;
+    // The player's "Go!": a press from under the paper or a break would start
+    // a match the week has not set up.
+    if (!start.Visible || waitsForAnotherScreen()) return;
+    playOn();
+}
+
+void Form2::playOn() {
     Game& g = game;
     auto& mdi = g.frmMDI();
     if (kickoffCount < 1) {
@@ -301,7 +305,7 @@ void Form2::finalPhasePause() {
         // Nothing left to play (a state no match reaches) would only come
         // back here; full time is the sound end of it.
         if (abc.num() > halftime) return fullTime();
-        return start_Click();
+        return playOn();
     }
     if (closeGame && bench) {
         comeOn();
@@ -315,7 +319,7 @@ void Form2::finalPhasePause() {
     // A player left on the bench gets no screen: the match simply goes on,
     // instead of waiting on a chance button whose chance never happened.
     if (abc.num() > halftime) return fullTime();
-    start_Click();
+    playOn();
 }
 
 // ---- full time, extra time, penalties -------------------------------------------

@@ -109,6 +109,8 @@ public:
     // ---- handlers ----------------------------------------------------------
     // Defined by the match engine, the chance button, the score pictures and
     // the week advance in their own files.
+    // The player's presses: each refuses while its button is hidden or the
+    // board waits for another screen.
     void start_Click();
     void cok_Click();
     void weiter_Click();
@@ -116,6 +118,11 @@ public:
     void Timer1_Timer();
     void ta_Change();
     void tb_Change();
+    // Plays from the resume minute to the next stop. The game's own
+    // continuation (the pause timer, the screen between match parts, the
+    // final phase) comes here directly: it never waits for a screen in front.
+    void playOn();
+    bool takesPresses() const override { return !waitsForAnotherScreen(); }
 
     // The seven score pictures in order, for code that shows exactly one.
     // The match engine's own steps.
@@ -139,9 +146,9 @@ public:
     void endOfExtraTime();
     void penaltyShootOut();
     void applyChanceSetup(int k);
-    // True while the board is not the screen in front, or the screen between
-    // match parts or the chance scene is up: the board's buttons then wait.
-    bool waitsForAnotherScreen();
+    // True while the screen between match parts or the chance scene is up,
+    // or a screen of the week lies over the board: the board's buttons wait.
+    bool waitsForAnotherScreen() const;
 
     std::array<Picture*, 7> images() { return {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7}; }
 };

@@ -81,7 +81,7 @@ TEST_F(MatchEngine, InjuryLengthRoundsHalfToEven) {
         game.Form1().Label3[6].Caption = str(total);
         lastMinuteOfTheHalf();
         event(3000);
-        f2().start_Click();
+        f2().playOn(); // play resumes from the minute set above
         EXPECT_EQ(f2().ausf, out) << total;
     }
 }
@@ -123,7 +123,7 @@ TEST_F(MatchEngine, EventsOutsideTheLeagueAndWithoutDives) {
         game.Form1().schalb[1].Value = !c.dives;
         lastMinuteOfTheHalf();
         event(c.e);
-        f2().start_Click();
+        f2().playOn(); // play resumes from the minute set above
         EXPECT_EQ(ui.boxes.size(), c.boxes);
         EXPECT_EQ(f2().aufg.Caption, c.status);
         EXPECT_EQ(game.Form5().injured[0].Caption, c.spielart == 0 && c.e == 2994 ? "barred" : "healthy");
@@ -200,7 +200,7 @@ TEST_F(MatchEngine, APartEndsOnceItsLastMinuteIsReachedOrPassed) {
         f2().halftime = c.halftime;
         f2().hze.Value = c.halftime - 1; // the bar as the last attack left it
         for (double d : c.draws) rnd.push({d});
-        f2().start_Click();
+        f2().playOn(); // play resumes from the minute set above
         EXPECT_TRUE(rnd.script.empty());
         EXPECT_EQ(f2().hze.Value, c.halftime);
         if (*c.title) {
@@ -231,7 +231,7 @@ TEST_F(MatchEngine, AttackGoesToTheStrongerRollWithHomeBonusAndLeagueDamping) {
         f2().hze.Value = 5;
         f2().halftime = 45;
         attackMinute(c.r1, c.r2);
-        f2().start_Click();
+        f2().playOn(); // play resumes from the minute set above
         EXPECT_EQ(f2().chanceSide, c.side);
         EXPECT_EQ(f2().cf.Caption, c.side == 0 ? "FC Home" : "SV Away");
         EXPECT_TRUE(f2().cok.Visible);
@@ -257,6 +257,7 @@ TEST_F(MatchEngine, ChanceButtonAutomaticAndInteractive) {
         f2().abc = 20;
         f2().chance = 0;
         f2().pauseArmed = 0;
+        f2().cok.Visible = true; // as the attack left it
         game.show(f2());
         snd.played.clear();
         for (double d : c.draws) rnd.push({d});
@@ -308,6 +309,7 @@ TEST_F(MatchEngine, PauseTimerWaitsTheRoundedDelayOnTheMonotonicClock) {
         f2().halftime = 45;
         f2().hze.Value = 44;
         rnd.push({0.1}); // no goal
+        f2().cok.Visible = true;
         clock.ms = 86'399'000; // just before midnight: the pause spans it
         clock.seconds = 86399.0;
         f2().cok_Click();

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "chance/HZ.h"
+#include "chance/erg.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "shell/frmMDI.h"
+#include "shell/start.h"
 #include "state/Form4.h"
 #include "support/Fakes.h"
 
@@ -75,7 +77,7 @@ TEST_F(MatchFlow, ShootOutResultsAsATable) {
         f2().abc = 30;
         quiet(1);
         rnd.push({c.x, c.coin});
-        f2().start_Click();
+        f2().playOn(); // play resumes from the minute set above
         EXPECT_EQ(hz().tb.Caption, c.own);
         EXPECT_EQ(hz().ta.Caption, c.opp);
         EXPECT_EQ(hz().Label3.Caption, c.verdict);
@@ -180,7 +182,7 @@ TEST_F(MatchFlow, FinalPhaseWithoutASubstitutionGoesStraightOn) {
         quiet(1);
         if (std::string(c.fans) == "5") rnd.push({0.2}); // the coach doesn't react
         if (!c.screen) quiet(16);                        // minutes 75 to 90
-        f2().start_Click();
+        f2().playOn(); // play resumes from the minute set above
         EXPECT_TRUE(rnd.script.empty());
         EXPECT_EQ(hz().Visible, c.screen);
         EXPECT_EQ(f2().Command1.Visible, !c.screen); // full time reached at once
@@ -188,4 +190,49 @@ TEST_F(MatchFlow, FinalPhaseWithoutASubstitutionGoesStraightOn) {
             EXPECT_EQ(hz().Label5.Caption, "Final phase");
         }
     }
+}
+
+// "End game" and "Playing on" leave the launcher and then the statistics
+// screen over the match: the player's presses beside them and the game's own
+// continuation under them go on, while the paper still holds the board.
+TEST_F(MatchFlow, AMatchGoesOnUnderTheLauncherAndTheStatisticsScreen) {
+    game.frmMDI().tlbMDI.Visible = true; // a career runs
+    auto endAndPlayOn = [&] {
+        game.frmMDI().mnuDEnde_Click();
+        game.start().Command7_Click();
+        game.collectGarbage();
+        ASSERT_TRUE(game.Form4().Visible);
+    };
+    // Before kick-off; minute 0 brings an attack of the opponent's.
+    endAndPlayOn();
+    rnd.push({0.5, 0.95, 0.9, 0.0});
+    f2().start_Click();
+    ASSERT_TRUE(f2().cok.Visible) << "kicked off";
+    // "O.K." waits.
+    endAndPlayOn();
+    rnd.push({0.1}); // no goal
+    f2().cok_Click();
+    ASSERT_EQ(f2().pauseArmed.num(), 1) << "the chance was played";
+    // The pause ends while the launcher is in front.
+    game.frmMDI().mnuDEnde_Click();
+    quiet(45); // minutes 1 to 45
+    clock.ms += 5000;
+    f2().Timer1_Timer();
+    EXPECT_EQ(f2().pauseArmed.num(), 0);
+    ASSERT_TRUE(hz().Visible) << "played on to half time";
+    // Half time.
+    game.start().Command7_Click();
+    game.collectGarbage();
+    endAndPlayOn();
+    quiet(31 + 16); // the player on the field: straight on from 75 to 90
+    hz().Command1_Click();
+    EXPECT_TRUE(rnd.script.empty());
+    EXPECT_TRUE(f2().Command1.Visible) << "full time";
+    EXPECT_FALSE(f2().waitsForAnotherScreen());
+    // The week closed: the paper over the board holds it, the statistics
+    // screen in front or not.
+    game.show(game.erg());
+    EXPECT_TRUE(f2().waitsForAnotherScreen());
+    game.show(game.Form4());
+    EXPECT_TRUE(f2().waitsForAnotherScreen());
 }

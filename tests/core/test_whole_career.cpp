@@ -53,6 +53,7 @@ TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad)
     EXPECT_EQ(r.winterBreaks, r.seasonEnds);
     EXPECT_GT(r.weeksOf[1], 0);
     EXPECT_GT(r.interviews + r.purchases + r.spins + r.trades, 0);
+    EXPECT_GT(r.leftMatches, 0); // "End game" and "Playing on" in the middle of matches
     if (r.seasons >= 5) {
         // A long career plays every kind of week and uses every side screen.
         for (int kind = 1; kind <= 3; ++kind) EXPECT_GT(r.weeksOf[static_cast<size_t>(kind)], 0) << kind;

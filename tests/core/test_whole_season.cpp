@@ -135,6 +135,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     // The first week has no match; every other week plays one.
     EXPECT_EQ(player.matches, weeks - 1);
     EXPECT_GT(player.scenes, 0); // the fixed seeds do reach the chance scene
+    EXPECT_GT(player.leftTheMatch, 0); // and "End game" with "Playing on" in a match
     EXPECT_EQ(paper.reports, weeks - 1); // every match has its report
     EXPECT_GT(paper.weddings, 0);             // the seeds do reach a wedding
     EXPECT_TRUE(game.Form6().Command1.Enabled || media.updates > 0) << "the season's score rose 50";

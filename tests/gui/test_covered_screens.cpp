@@ -19,7 +19,9 @@
 #include "season/saison.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
+#include "shell/start.h"
 #include "state/Form3.h"
+#include "state/Form4.h"
 #include "GuiSupport.h"
 
 using namespace ks;
@@ -146,4 +148,87 @@ TEST_F(CoveredMatchDay, NothingPressedUnderTheSeasonScreenReachesTheMatchDay) {
     ASSERT_TRUE(shipped.erg().Visible);
     pressUnder(shipped.saison());
     test::saveShot(*window, "saison_over_match_day");
+}
+
+// "End game" and "Playing on" in the middle of a match: the statistics screen
+// then stands over the board, and the match still goes on to its end with
+// the player's mouse on what shows of the board, and by itself where the
+// game goes on alone.
+class EndGameInAMatch : public CoveredMatchDay {
+protected:
+    // The week before the first match day passed: the board of match day 1.
+    void openMatchDayOne() {
+        openMatchDay();
+        QTest::mouseClick(weekButton(), Qt::LeftButton);
+        window->act([&] { shipped.Form1().Command1.Enabled = false; }); // trained enough
+        openMatchDay();
+        ASSERT_TRUE(shipped.Form2().start.Visible);
+    }
+    void endAndPlayOn() {
+        window->findChild<QAction*>("mnuDEnde")->trigger();
+        ASSERT_TRUE(shipped.isLoaded<start>() && shipped.start().Visible);
+        QTest::mouseClick(view(shipped.start())->findChild<QPushButton*>("Command7"), Qt::LeftButton);
+        ASSERT_FALSE(shipped.isLoaded<start>()) << "\"Playing on\" closes the launcher";
+        ASSERT_TRUE(shipped.Form4().Visible);
+    }
+    // Clicks a button of the board where it shows beside the screens in front.
+    void clickOnBoard(const char* name) {
+        auto* b = board()->findChild<QPushButton*>(name);
+        ASSERT_TRUE(b->isVisible()) << name;
+        QRect shows;
+        for (int y = 2; y < b->height() - 2 && shows.isNull(); y += 2)
+            for (int x = 2; x < b->width() - 2 && shows.isNull(); x += 2)
+                if (window->reaches(b, QPoint(x, y))) shows = QRect(x, y, 1, 1);
+        ASSERT_FALSE(shows.isNull()) << name << " lies wholly under the screens in front";
+        QTest::mouseClick(b, Qt::LeftButton, {}, shows.topLeft());
+    }
+    // The rest of the match as a player plays it: "continue" at each pause.
+    void playOnToFullTime() {
+        for (int pause = 0; pause < 8 && !shipped.Form2().Command1.Visible; ++pause) {
+            ASSERT_TRUE(shipped.HZ().Visible) << "the match waits for nothing the player can press";
+            QTest::mouseClick(view(shipped.HZ())->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        }
+        ASSERT_TRUE(shipped.Form2().Command1.Visible) << "full time";
+    }
+};
+
+TEST_F(EndGameInAMatch, BeforeKickOffGoIsPressedWhereItShows) {
+    openMatchDayOne();
+    endAndPlayOn();
+    shot("playing_on_before_kick_off");
+    clickOnBoard("start");
+    EXPECT_GT(shipped.Form2().hze.Value, 0) << "kicked off";
+    playOnToFullTime();
+}
+
+TEST_F(EndGameInAMatch, ThePauseAfterAnAutomaticChanceEndsUnderTheLauncher) {
+    openMatchDayOne();
+    // Minute 0: an attack of the opponent's, whose chance plays itself.
+    rnd.script.insert(rnd.script.begin(), {0.5, 0.95, 0.9, 0.0});
+    QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
+    ASSERT_TRUE(shipped.Form2().cok.Visible);
+    QTest::mouseClick(board()->findChild<QPushButton*>("cok"), Qt::LeftButton);
+    ASSERT_EQ(shipped.Form2().pauseArmed.num(), 1) << "the board pauses after the chance";
+    window->findChild<QAction*>("mnuDEnde")->trigger();
+    // The pause ends while the launcher is in front: the match goes on.
+    clock.ms += 5000;
+    window->act([&] { shipped.Form2().Timer1_Timer(); });
+    EXPECT_EQ(shipped.Form2().pauseArmed.num(), 0);
+    EXPECT_TRUE(shipped.HZ().Visible) << "played on to half time";
+    QTest::mouseClick(view(shipped.start())->findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    shot("playing_on_at_half_time");
+    playOnToFullTime();
+}
+
+TEST_F(EndGameInAMatch, WhileOKWaitsItIsPressedWhereItShows) {
+    openMatchDayOne();
+    rnd.script.insert(rnd.script.begin(), {0.5, 0.95, 0.9, 0.0});
+    QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
+    ASSERT_TRUE(shipped.Form2().cok.Visible);
+    endAndPlayOn();
+    clickOnBoard("cok");
+    EXPECT_FALSE(shipped.Form2().cok.Visible) << "the chance was played";
+    clock.ms += 5000;
+    window->act([&] { shipped.Form2().Timer1_Timer(); });
+    playOnToFullTime();
 }

@@ -28,7 +28,8 @@ void GameFixture::setUpMatchBoard() {
     f.aufg.Caption = "on the field";
     f.hze.Value = 0;
     f.abc = 0;
-    // On view in front, as the match-day key leaves it: the board's buttons wait otherwise.
+    // On view in front with "Go!" to press, as the match-day key leaves it.
+    f.start.Visible = true;
     game.show(f);
 }
 

@@ -23,6 +23,7 @@
 #include "season/wm.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
+#include "shell/start.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "state/League.h"
@@ -59,18 +60,48 @@ bool AutoPlayer::playMatch() {
         if (f2.cok.Visible) offered[n++] = Chance;
         if (f2.weiter.Visible) offered[n++] = Continue;
         if (n == 0) return false; // nothing to press: a dead end
-        switch (offered[static_cast<size_t>(pick_.Rnd() * static_cast<double>(n))]) {
+        const Press press = offered[static_cast<size_t>(pick_.Rnd() * static_cast<double>(n))];
+        // Now and then "End game" in the middle of the match, and a while
+        // later "Playing on": the launcher, then the statistics screen stand
+        // over the match, which goes on beneath them all the same. After an
+        // automatic chance the pause ends while the launcher is in front.
+        const bool leaves = leavesForAMoment(step);
+        auto& mdi = g_.frmMDI();
+        if (leaves && press != Chance) endAndPlayOn();
+        switch (press) {
         case Scene: playScene(act); break;
         case Pause: hz.Command1_Click(); break;
         case Chance:
             f2.cok_Click();
+            if (leaves) mdi.mnuDEnde_Click();
             clock_.ms += 1000;
             f2.Timer1_Timer();
+            if (leaves) playOnFromTheLauncher();
             break;
         case Continue: f2.weiter_Click(); break;
         }
     }
     return false;
+}
+
+bool AutoPlayer::leavesForAMoment(int step) const {
+    // From the match's own state, not from the player's draws: careers and
+    // their loaded copies keep their course and leave at the same presses.
+    const auto& f2 = g_.Form2();
+    const auto h = static_cast<uint32_t>(f2.Spieltag) * 2654435761u ^ static_cast<uint32_t>(step) * 40503u ^
+                   static_cast<uint32_t>(f2.hze.Value) * 97u ^ static_cast<uint32_t>(f2.Spielart) * 13u;
+    return h % 19 == 0;
+}
+
+void AutoPlayer::endAndPlayOn() {
+    g_.frmMDI().mnuDEnde_Click();
+    playOnFromTheLauncher();
+}
+
+void AutoPlayer::playOnFromTheLauncher() {
+    g_.start().Command7_Click();
+    g_.collectGarbage();
+    ++leftTheMatch;
 }
 
 void AutoPlayer::playScene(action& act) {

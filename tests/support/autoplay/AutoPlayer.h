@@ -27,12 +27,17 @@ public:
 
     int scenes = 0;
     int matches = 0;
+    // Times "End game" and "Playing on" were chosen in a match.
+    int leftTheMatch = 0;
     // Releases every timed shot on the optimal mark, a quarter second after
     // the press, instead of somewhere around it.
     bool sharpShooter = false;
 
 private:
     void playScene(action& act);
+    bool leavesForAMoment(int step) const;
+    void endAndPlayOn();
+    void playOnFromTheLauncher();
 
     Game& g_;
     test::FakeClock& clock_;

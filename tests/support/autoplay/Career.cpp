@@ -260,6 +260,7 @@ bool Career::playWeek() {
 
     record_.matches = player_->matches;
     record_.scenes = player_->scenes;
+    record_.leftMatches = player_->leftTheMatch;
     record_.weddings = paper_->weddings;
     record_.updates = media_->updates;
     record_.interviews = media_->interviews;

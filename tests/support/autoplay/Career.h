@@ -52,6 +52,7 @@ struct CareerSetup {
 // What a career reached on its way, for the tests' coverage checks and the soak's report.
 struct CareerRecord {
     int weeks = 0, seasons = 0, matches = 0, scenes = 0;
+    int leftMatches = 0; // "End game" and "Playing on" chosen in a match
     std::array<int, 4> weeksOf{}; // by competition: league, cup, European, national
     int winterBreaks = 0, seasonEnds = 0, summers = 0, within = 0, abroad = 0, awards = 0;
     int weddings = 0, updates = 0, interviews = 0, shows = 0;
