@@ -9,57 +9,62 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
-#include "support/autoplay/Career.h"
+#include "bench_support.h"
 
 namespace {
 
 using ks::autoplay::Career;
-using ks::autoplay::CareerSetup;
-using ks::autoplay::Checks;
-
-CareerSetup benchSetup(bool sideScreens) {
-    CareerSetup setup;
-    setup.seed = 1;
-    setup.club = 1; // the strongest club of the German league: a career that lasts
-    setup.checkWeeks = false;
-    setup.sideScreens = sideScreens;
-    return setup;
-}
 
 void BM_AutomaticSeason(benchmark::State& state) {
-    Checks checks;
-    const CareerSetup setup = benchSetup(state.range(0) != 0);
+    ks::bench::FirstFailure checks;
+    const auto setup = ks::bench::BenchSetup(state.range(0) != 0);
     int64_t weeks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto career = std::make_unique<Career>(setup, checks);
         state.ResumeTiming();
-        while (career->record().seasonEnds == 0 && career->playWeek()) {
+        // Even with the checks off the player reports a match that never
+        // ends; a season is 34 league weeks and some cup, European and
+        // national ones, so the week bound is only a safety net.
+        for (int week = 0; week < 100 && checks.failures == 0 && career->record().seasonEnds == 0; ++week)
+            if (!career->playWeek()) break;
+        const auto& r = career->record();
+        if (checks.failures > 0 || r.seasonEnds != 1 || r.matches < 34) {
+            const std::string why = "the season did not come to its end: " + std::to_string(r.weeks) + " weeks, " +
+                                    std::to_string(r.matches) + " matches. " + checks.first;
+            state.SkipWithError(why.c_str());
+            break;
         }
-        weeks += career->record().weeks;
+        weeks += r.weeks;
         state.PauseTiming();
         career.reset();
         state.ResumeTiming();
     }
     state.counters["weeks"] = benchmark::Counter(static_cast<double>(weeks), benchmark::Counter::kAvgIterations);
-    if (checks.failures > 0) state.SkipWithError("the season broke an invariant");
 }
 BENCHMARK(BM_AutomaticSeason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WholeCareer(benchmark::State& state) {
-    Checks checks;
-    const CareerSetup setup = benchSetup(state.range(0) != 0);
+    ks::bench::FirstFailure checks;
+    const auto setup = ks::bench::BenchSetup(state.range(0) != 0);
     int64_t weeks = 0, seasons = 0;
     for (auto _ : state) {
         Career career(setup, checks);
-        career.play();
-        weeks += career.record().weeks;
-        seasons += career.record().seasons + 1;
+        // Bounded by the setup's number of seasons; a career cut off there has no end.
+        const auto& r = career.play();
+        if (checks.failures > 0 || r.end.empty()) {
+            const std::string why = "the career did not come to its end: " + std::to_string(r.seasons) +
+                                    " seasons, " + std::to_string(r.weeks) + " weeks. " + checks.first;
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        weeks += r.weeks;
+        seasons += r.seasons + 1;
     }
     state.counters["weeks"] = benchmark::Counter(static_cast<double>(weeks), benchmark::Counter::kAvgIterations);
     state.counters["seasons"] = benchmark::Counter(static_cast<double>(seasons), benchmark::Counter::kAvgIterations);
-    if (checks.failures > 0) state.SkipWithError("the career broke an invariant");
 }
 BENCHMARK(BM_WholeCareer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

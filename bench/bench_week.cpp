@@ -1,64 +1,79 @@
 // Speed of one week advance after a league match: the whole press of
 // "starting next week", from the national rating to the week's news, on a
-// career started through the new-game screen.
+// career started through the new-game screen and played by the automatic
+// player to a league match day.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "chance/action.h"
-#include "core/RealPorts.h"
+#include "chance/erg.h"
 #include "match/Form2.h"
-#include "shell/Formstart.h"
+#include "shell/Navigation.h"
 #include "state/Form3.h"
-#include "support/Fakes.h"
 
 namespace {
 
-class SilentUi : public ks::test::RecordingUi {
-public:
-    ks::MsgAnswer msgBox(const std::string&, const std::string&, ks::MsgButtons, ks::MsgIcon) override {
-        return ks::MsgAnswer::OK;
+// The week as its match left it, set again before every press: the press
+// moves on to next week's fixture and clears the board.
+struct PlayedWeek {
+    int16_t day, kind, chance, ownGoals;
+    std::array<std::string, 13> board;
+    std::string status, own, opponent;
+    std::vector<std::string> points;
+
+    explicit PlayedWeek(ks::Game& g)
+        : day(g.Form2().Spieltag), kind(g.Form2().Spielart), chance(g.Form2().chance),
+          ownGoals(g.action().nGOALt), status(g.Form2().aufg.Caption), own(g.Form2().tb.Caption),
+          opponent(g.Form2().ta.Caption), points(g.Form3().punkte.items) {
+        for (size_t i = 0; i < board.size(); ++i) board[i] = g.Form2().Label2[i].Caption;
+    }
+
+    void restore(ks::Game& g) const {
+        auto& f2 = g.Form2();
+        f2.Spieltag = day;
+        f2.Spielart = kind;
+        f2.chance = chance;
+        g.action().nGOALt = ownGoals;
+        for (size_t i = 0; i < board.size(); ++i) f2.Label2[i].Caption = board[i];
+        f2.aufg.Caption = status;
+        f2.tb.Caption = own;
+        f2.ta.Caption = opponent;
+        g.Form3().punkte.items = points;
+        f2.Command1.Visible = true;
+        // The last press left the paper over the board; the match day shows
+        // the board as the toolbar's match key does.
+        ks::ScreenSwitch(g, f2);
     }
 };
 
-class NoSound : public ks::Sound {
-public:
-    void play(const std::string&) override {}
-};
-
 void BM_WeekAdvanceAfterALeagueMatch(benchmark::State& state) {
-    ks::test::FakeClock clock;
-    ks::MixingRandom rnd(clock, 4711);
-    SilentUi ui;
-    NoSound snd;
-    ks::test::FakeDisplay display;
-    ks::Game game(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-    auto& fs = game.Formstart();
-    fs.Text1_Change("Bench Player");
-    fs.Command1_Click();
-
-    auto& f2 = game.Form2();
-    auto& f3 = game.Form3();
-    const std::vector<std::string> points = f3.punkte.items;
-    const std::string own = f3.List1.List(0), opp = f3.List1.List(1);
+    ks::bench::FirstFailure checks;
+    const auto career = ks::bench::CareerAtLeagueMatchDay(state, checks, 5);
+    if (!career) return;
+    ks::Game& g = career->game();
+    auto& f2 = g.Form2();
+    if (!career->player().playMatch() || !g.inFront(f2) || !f2.Command1.Visible) {
+        state.SkipWithError("the match day's match did not end on the board");
+        return;
+    }
+    const PlayedWeek week(g);
     for (auto _ : state) {
-        // The same league week every time: match day 5 just played, 2 : 1.
-        f2.Spieltag = 5;
-        f2.Spielart = ks::Competition::League;
-        f2.Label2[2].Caption = own;
-        f2.Label2[3].Caption = opp;
-        f2.Label2[4].Caption = "home match";
-        f2.Label2[6].Caption = "60";
-        f2.tb.Caption = "2";
-        f2.ta.Caption = "1";
-        f2.aufg.Caption = ks::PlayerStatus::OnTheField;
-        f2.chance = 2;
-        game.action().nGOALt = 1;
-        f3.punkte.items = points;
+        week.restore(g);
+        if (!g.inFront(f2)) {
+            state.SkipWithError("the board is not in front with \"starting next week\"");
+            break;
+        }
         f2.Command1_Click();
-        benchmark::DoNotOptimize(f2.Spieltag);
+        // Next week's fixture, and the week's paper over the board.
+        if (f2.Spieltag != week.day + 1 || !g.inFront(g.erg())) {
+            state.SkipWithError("the week did not advance");
+            break;
+        }
     }
 }
 BENCHMARK(BM_WeekAdvanceAfterALeagueMatch)->Unit(benchmark::kMicrosecond);

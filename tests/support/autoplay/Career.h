@@ -114,6 +114,8 @@ public:
     bool playWeek();
     bool over() const { return over_; }
     Game& game() { return *game_; }
+    // The player of its weeks, for a benchmark that plays part of a week itself.
+    AutoPlayer& player() { return *player_; }
     const CareerRecord& record() const { return record_; }
 
 private:
