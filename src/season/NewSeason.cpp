@@ -56,6 +56,8 @@ void PerSeasonResets(Game& g) {
     OwnStrengthFromTheList(g);
     g.Form2().Spieltag = 0;
     g.Form2().cu = 0;
+    // Group points stay 0 in a season outside the Champions league:
+    // FinalWinnersFromTheTieRecords takes points above 0 to mean that competition.
     g.Form3().chpu.Caption = "0";
     for (auto& l : g.titel().tauf) l.Caption = "";
     for (auto& l : s.we) l.Caption = "";

@@ -10,6 +10,7 @@
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "state/League.h"
+#include "state/SaveGame.h"
 
 namespace ks {
 
@@ -228,6 +229,10 @@ void Formstart::Command1_Click() {
     } else if (nr >= 3 && nr <= 5) {
         f3.wetin.Caption = "UEFA-Cup";
     }
+    // The training screen takes the starting skills over and trains the
+    // first week as it opens; every screen a saved game holds opens here
+    // with it, so that a save at any week reads the game and changes nothing.
+    OpenSavedScreens(game);
 }
 
 } // namespace ks

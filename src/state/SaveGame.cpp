@@ -36,7 +36,28 @@ struct LineWriter {
     template <class F> void then(F) {}
 };
 
+// Touches each field once, which opens its screen on first use.
+struct ScreenOpener {
+    using Rule = savegame::Rule;
+    template <class F> void text(F get, const Rule& = {}) { get(); }
+    template <class F> void whole(F get, const Rule& = {}) { get(); }
+    template <class F> void item(F get, int, const Rule& = {}) { get(); }
+    template <class F> void num(F get, const Rule& = {}) { get(); }
+    template <class F> void dbl(F get, const Rule& = {}) { get(); }
+    template <class F> void flag(F get) { get(); }
+    template <class F> void check(F get) { get(); }
+    template <class F> void var(F get, const Rule& = {}) { get(); }
+    template <class F> void then(F) {}
+};
+
 } // namespace
+
+void OpenSavedScreens(Game& game) {
+    ScreenOpener o;
+    savegame::walkBlock1(game, o, game.LeagueLastIndex);
+    savegame::walkBlock2(game, o);
+    savegame::walkBlock3(game, o);
+}
 
 std::vector<std::string> SaveGameLines(Game& game) {
     std::vector<std::string> out;

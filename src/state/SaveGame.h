@@ -15,9 +15,17 @@ namespace ks {
 inline constexpr const char* SaveGameMarker = "neue Version";
 
 // The lines of a saved game of the running career, 396 + 5N of them for a
-// league of N clubs. Reading a screen's fields creates the screen on first
-// use, as everywhere in the game.
+// league of N clubs. Every screen it reads is open from the career's start
+// (OpenSavedScreens), so saving creates none and changes nothing.
 std::vector<std::string> SaveGameLines(Game& game);
+
+// Opens every screen whose fields the saved game holds, in the file's order.
+// "start game" calls it once the career's starting values are in place: a
+// screen's load step (the training screen trains the first week, drawing and
+// moving the club coach's popularity) then belongs to the career's start and
+// never to a save, and a game loaded from any week's file, the loader having
+// opened the same screens, plays on as the game that was saved.
+void OpenSavedScreens(Game& game);
 
 // Writes the saved game to `path`. The file is replaced only when the whole
 // file has been written; false when it could not be, with the reason in `why`.

@@ -375,8 +375,7 @@ class CalendarCareer : public test::GameFixture {
 protected:
     void startCareer() {
         game.Formstart().Text1_Change("Tom");
-        game.Formstart().Command1_Click();
-        openTrainingScreen();
+        pressStartGame();
     }
 };
 

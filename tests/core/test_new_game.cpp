@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "life/Form6.h"
+#include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/national.h"
 #include "shell/Formstart.h"
@@ -95,7 +96,7 @@ TEST_F(NewGame, StartGameWithoutAClubTakesTheTenthClub) {
     EXPECT_FALSE(fs().Toolbar1[0].Value);
     name("Tomas\r\nWeber");
     fs().Combo2.Text = "22";
-    fs().Command1_Click();
+    pressStartGame();
     auto& mdi = game.frmMDI();
     EXPECT_EQ(fs().nr, 9);
     EXPECT_EQ(f3().Label1[2].Caption, f3().List1.List(9));
@@ -121,6 +122,11 @@ TEST_F(NewGame, StartGameWithoutAClubTakesTheTenthClub) {
     EXPECT_EQ(game.national().nation.Caption, "England");
     EXPECT_EQ(game.national().Picture1.number, 5);
     EXPECT_EQ(fs().etotal, 30);
+    // The training screen has taken the skills over and trained the first
+    // week, which lowers the club coach's popularity from its start of 2.
+    EXPECT_EQ(game.Form1().Label3[6].Caption, "30");
+    EXPECT_FALSE(game.Form1().Command1.Enabled);
+    EXPECT_EQ(game.Form4().trbo.Caption, "1");
 }
 
 TEST_F(NewGame, TheChosenClubDecidesTheEuropeanCompetition) {
@@ -133,7 +139,7 @@ TEST_F(NewGame, TheChosenClubDecidesTheEuropeanCompetition) {
         name("Ana");
         fs().Combo1.ListIndex = c.club;
         fs().Combo1.Text = fs().Combo1.List(c.club);
-        fs().Command1_Click();
+        pressStartGame();
         EXPECT_EQ(fs().nr, c.club);
         EXPECT_EQ(f3().wetin.Caption, c.wetin) << c.club;
         EXPECT_EQ(f3().chpu.Visible, c.points);

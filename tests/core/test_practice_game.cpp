@@ -171,7 +171,7 @@ TEST_F(PracticeGame, LaterShotsCountLikeTheFirst) {
 TEST_F(PracticeGame, FinishingResetsTheCountersAndTheBarAndShowsTheRanking) {
     // In a career; before one, there is no ranking to show (see the shell's tests).
     game.Formstart().Text1_Change("Ana");
-    game.Formstart().Command1_Click();
+    pressStartGame();
     game.show(game.Form4());
     game.frmMDI().mnutor_Click();
     shoot(0, 250);

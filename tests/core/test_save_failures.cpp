@@ -83,8 +83,7 @@ class SaveFailure : public test::GameFixture {
 protected:
     void SetUp() override {
         game.Formstart().Text1_Change("Tom");
-        game.Formstart().Command1_Click();
-        openTrainingScreen();
+        pressStartGame();
     }
     // An earlier career saved under the name the player is about to use.
     std::string earlierSave(const std::string& path) {

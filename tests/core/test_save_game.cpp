@@ -21,6 +21,7 @@
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
+#include "state/Form4.h"
 #include "state/SaveGame.h"
 #include "week/Calendar.h"
 #include "support/Fakes.h"
@@ -33,8 +34,7 @@ protected:
     void startCareer(const std::string& country = "Germany", const char* name = "Tom") {
         if (country != "Germany") game.Formstart().Toolbar1_ButtonClick(country);
         game.Formstart().Text1_Change(name);
-        game.Formstart().Command1_Click();
-        openTrainingScreen();
+        pressStartGame();
     }
     void newProgram() {
         game.discardAll();
@@ -243,6 +243,35 @@ TEST_F(SaveGame, AFinalLostBeforeTheSaveKeepsItsWinnerAfterTheLoad) {
         load(path);
         EXPECT_EQ(titles(), expected) << "loaded over a career with other winners";
     }
+}
+
+// Saving reads the game and changes nothing: right after "start game",
+// before the player has opened the training screen, two saves in a row
+// give the same file, open no screen and draw nothing, and the file loads
+// into a game that saves it again unchanged.
+TEST_F(SaveGame, SavingRightAfterStartGameChangesNothing) {
+    rnd.script.assign(32, 0.5);
+    game.Formstart().Text1_Change("Tom");
+    game.Formstart().Command1_Click();
+    const auto screens = game.loadLog();
+    const size_t draws = rnd.script.size();
+    const int reseeds = rnd.reseeds;
+    const std::string popularity = game.Form4().trbo.Caption.str();
+
+    const Lines first = save(folder.file("first.qvl"));
+    const Lines second = save(folder.file("second.qvl"));
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(game.loadLog(), screens);
+    EXPECT_EQ(rnd.script.size(), draws);
+    EXPECT_EQ(rnd.reseeds, reseeds);
+    EXPECT_EQ(game.Form4().trbo.Caption.str(), popularity);
+    ASSERT_EQ(first.size(), 486u);
+    EXPECT_EQ(first[87], popularity); // line 88: the club coach's popularity
+
+    newProgram();
+    load(folder.file("first.qvl"));
+    EXPECT_EQ(game.Form4().trbo.Caption.str(), popularity);
+    EXPECT_EQ(save(folder.file("loaded.qvl")), first);
 }
 
 TEST_F(SaveGame, DialogsOfferThePlayersNameInTheProgramFolder) {

@@ -25,7 +25,7 @@ protected:
     }
     void startCareer() {
         game.Formstart().Text1_Change("Ana");
-        game.Formstart().Command1_Click();
+        pressStartGame();
     }
     void playingOn() {
         game.start().Command7_Click();

@@ -382,44 +382,61 @@ protected:
     }
 };
 
-TEST_F(WeekAdvanceOrder, TheYellowCardRuleJudgesTheMatchJustPlayed) {
-    // The calendar has set next week's league match by the time the cards are
-    // counted; a European match still does not ban.
-    struct Case { int kind; bool ban; };
-    for (Case c : {Case{Competition::League, true}, {Competition::Cup, true}, {Competition::European, false},
-                   {Competition::National, false}}) {
-        SCOPED_TRACE(c.kind);
-        SetUp();
-        game.Form2().ausf = 0;
-        game.Form5().karten.Caption = "5";
-        // A special week leaves the counter one ahead, as the calendar does.
-        if (c.kind != Competition::League) game.Form2().Spieltag = 2;
-        advance(c.kind);
-        EXPECT_EQ(game.Form2().Spielart, Competition::League);
-        EXPECT_EQ(game.Form5().karten.Caption, c.ban ? "0" : "5");
-        EXPECT_EQ(game.Form5().injured[0].Caption, c.ban ? "barred" : "healthy");
-    }
+// A table of cases for one test of the order, each case on a fresh game.
+template <class Case>
+class WeekAdvanceOrderCases : public WeekAdvanceOrder, public ::testing::WithParamInterface<Case> {};
+
+struct CardCase {
+    int kind;
+    bool ban;
+};
+std::ostream& operator<<(std::ostream& os, const CardCase& c) { return os << "competition " << c.kind; }
+using YellowCardRule = WeekAdvanceOrderCases<CardCase>;
+
+// The calendar has set next week's league match by the time the cards are
+// counted; a European match still does not ban.
+TEST_P(YellowCardRule, JudgesTheMatchJustPlayed) {
+    const CardCase& c = GetParam();
+    game.Form2().ausf = 0;
+    game.Form5().karten.Caption = "5";
+    // A special week leaves the counter one ahead, as the calendar does.
+    if (c.kind != Competition::League) game.Form2().Spieltag = 2;
+    advance(c.kind);
+    EXPECT_EQ(game.Form2().Spielart, Competition::League);
+    EXPECT_EQ(game.Form5().karten.Caption, c.ban ? "0" : "5");
+    EXPECT_EQ(game.Form5().injured[0].Caption, c.ban ? "barred" : "healthy");
 }
 
-TEST_F(WeekAdvanceOrder, TrainingOpensOnlyForAPlayerWhoIsNotOut) {
-    struct Case { int ausf; bool trainingBefore; const char* state; bool trainingAfter; const char* stateAfter; };
-    const Case cases[] = {
-        {0, false, "injured", true, "healthy"},
-        {2, false, "injured", false, "injured"},
-        // A ban keeps the training ground open.
-        {2, true, "barred", true, "barred"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ausf);
-        SetUp();
-        game.Form2().ausf = static_cast<int16_t>(c.ausf);
-        game.Form1().Command1.Enabled = c.trainingBefore;
-        game.Form5().injured[0].Caption = c.state;
-        advance(Competition::League);
-        EXPECT_EQ(game.Form1().Command1.Enabled, c.trainingAfter);
-        EXPECT_EQ(game.Form5().injured[0].Caption, c.stateAfter);
-    }
+INSTANTIATE_TEST_SUITE_P(WeekAdvanceOrder, YellowCardRule,
+                         ::testing::Values(CardCase{Competition::League, true}, CardCase{Competition::Cup, true},
+                                           CardCase{Competition::European, false},
+                                           CardCase{Competition::National, false}));
+
+struct OutCase {
+    int ausf;
+    bool trainingBefore;
+    const char* state;
+    bool trainingAfter;
+    const char* stateAfter;
+};
+std::ostream& operator<<(std::ostream& os, const OutCase& c) { return os << c.state << " for " << c.ausf; }
+using TrainingOpens = WeekAdvanceOrderCases<OutCase>;
+
+TEST_P(TrainingOpens, OnlyForAPlayerWhoIsNotOut) {
+    const OutCase& c = GetParam();
+    game.Form2().ausf = static_cast<int16_t>(c.ausf);
+    game.Form1().Command1.Enabled = c.trainingBefore;
+    game.Form5().injured[0].Caption = c.state;
+    advance(Competition::League);
+    EXPECT_EQ(game.Form1().Command1.Enabled, c.trainingAfter);
+    EXPECT_EQ(game.Form5().injured[0].Caption, c.stateAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(WeekAdvanceOrder, TrainingOpens,
+                         ::testing::Values(OutCase{0, false, "injured", true, "healthy"},
+                                           OutCase{2, false, "injured", false, "injured"},
+                                           // A ban keeps the training ground open.
+                                           OutCase{2, true, "barred", true, "barred"}));
 
 TEST_F(WeekAdvanceOrder, ThePaperOpensOverTheBoardWithTheWeeksLines) {
     auto& f2 = game.Form2();
@@ -486,19 +503,14 @@ TEST_F(WeekAdvanceOrder, TheWeekOffersTheHighscoreUpdateAndRatesThePlayer) {
 // season screen over the paper; a board switched away is not on view at all.
 // The week's button and next week's kick-off are still on the board, but out
 // of the player's reach: a press changes nothing and draws nothing.
-TEST_F(WeekAdvanceOrder, TheBoardOutOfReachRefusesTheWeekAndTheKickOff) {
-    struct Case {
-        const char* what;
-        void (*cover)(Game&);
-    } cases[] = {
-        {"the paper of the week just closed", [](Game&) {}},
-        {"a break over the paper",
-         [](Game& g) {
-             ShowAtCorner(g, g.saison());
-             NavigationLock(g, 1, 18, LockAllItems);
-         }},
-        {"another screen switched in", [](Game& g) { ScreenSwitch(g, g.Form3()); }},
-    };
+struct CoverCase {
+    const char* what;
+    void (*cover)(Game&);
+};
+std::ostream& operator<<(std::ostream& os, const CoverCase& c) { return os << c.what; }
+using TheBoardOutOfReach = WeekAdvanceOrderCases<CoverCase>;
+
+TEST_P(TheBoardOutOfReach, RefusesTheWeekAndTheKickOff) {
     auto week = [&] {
         const auto& f2 = game.Form2();
         std::string s = std::to_string(f2.Spieltag) + " " + std::to_string(f2.Spielart) + " " +
@@ -514,17 +526,23 @@ TEST_F(WeekAdvanceOrder, TheBoardOutOfReachRefusesTheWeekAndTheKickOff) {
             s += std::to_string(m->Enabled);
         return s + " boxes " + std::to_string(ui.boxes.size()) + " sounds " + std::to_string(snd.played.size());
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        advance(Competition::League);
-        c.cover(game);
-        auto& f2 = game.Form2();
-        ASSERT_TRUE(f2.start.Visible && f2.Command1.Visible) << "both buttons stay on the board";
-        const std::string before = week();
-        f2.Command1_Click();
-        EXPECT_EQ(week(), before) << "the week's button";
-        f2.start_Click();
-        EXPECT_EQ(week(), before) << "the kick-off";
-    }
+    advance(Competition::League);
+    GetParam().cover(game);
+    auto& f2 = game.Form2();
+    ASSERT_TRUE(f2.start.Visible && f2.Command1.Visible) << "both buttons stay on the board";
+    const std::string before = week();
+    f2.Command1_Click();
+    EXPECT_EQ(week(), before) << "the week's button";
+    f2.start_Click();
+    EXPECT_EQ(week(), before) << "the kick-off";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WeekAdvanceOrder, TheBoardOutOfReach,
+    ::testing::Values(CoverCase{"the paper of the week just closed", [](Game&) {}},
+                      CoverCase{"a break over the paper",
+                                [](Game& g) {
+                                    ShowAtCorner(g, g.saison());
+                                    NavigationLock(g, 1, 18, LockAllItems);
+                                }},
+                      CoverCase{"another screen switched in", [](Game& g) { ScreenSwitch(g, g.Form3()); }}));

@@ -26,6 +26,15 @@ std::ostream& operator<<(std::ostream& os, const CareerCase& c) {
     return os << c.country << " club " << c.club << " seed " << c.seed;
 }
 
+CareerSetup setupOf(const CareerCase& c) {
+    CareerSetup setup;
+    setup.seed = c.seed;
+    setup.country = c.country;
+    setup.club = c.club;
+    setup.age = c.age;
+    return setup;
+}
+
 } // namespace
 
 class WholeCareerToItsEnd : public ::testing::TestWithParam<CareerCase> {};
@@ -33,11 +42,7 @@ class WholeCareerToItsEnd : public ::testing::TestWithParam<CareerCase> {};
 TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad) {
     const CareerCase& c = GetParam();
     Checks checks = test::FailingChecks();
-    CareerSetup setup;
-    setup.seed = c.seed;
-    setup.country = c.country;
-    setup.club = c.club;
-    setup.age = c.age;
+    CareerSetup setup = setupOf(c);
     setup.saveEveryWeek = true;
     Career career(setup, checks);
     const CareerRecord& r = career.play();
@@ -67,28 +72,29 @@ TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad)
 
 // Every country, both league sizes; between them the careers end in all
 // three ways (retirement, relegation, the board), move within the league and
-// abroad, play tournament summers, and last from one season to eleven.
+// abroad, play tournament summers, and last from less than a season to eighteen.
 INSTANTIATE_TEST_SUITE_P(Leagues, WholeCareerToItsEnd,
-                         ::testing::Values(CareerCase{"Germany", 1, 325u, "22"}, CareerCase{"Germany", 10, 31u, "17"},
-                                           CareerCase{"England", 3, 44u, "18"}, CareerCase{"France", 3, 21u, "17"},
-                                           CareerCase{"Spain", 16, 40u, "18"}, CareerCase{"Italy", 15, 41u, "18"},
+                         ::testing::Values(CareerCase{"Germany", 1, 11u, "22"}, CareerCase{"Germany", 10, 19u, "17"},
+                                           CareerCase{"England", 3, 54u, "18"}, CareerCase{"France", 3, 21u, "17"},
+                                           CareerCase{"Spain", 16, 21u, "18"}, CareerCase{"Italy", 15, 56u, "18"},
                                            CareerCase{"Netherlands", 7, 60u, "18"}));
 
 // A game saved midway and loaded into a fresh program plays on exactly as
 // the career that was never saved: the same draws and the same clock give
 // the same saved game, the same titles and the same draws every week after.
-// Checked at weeks of every kind: early league weeks, the winter break, a
-// cup week, the season end, the new season, later seasons.
+// Checked at weeks of every kind: the week of "start game", before the
+// player has opened any screen, early league weeks, the winter break, a cup
+// week, the season end, the new season, later seasons.
 TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
     Checks checks = test::FailingChecks();
     CareerSetup setup;
     setup.seed = 1;
     setup.club = 1;
-    setup.forkAt = {1, 9, 17, 33, 41, 48, 120, 300};
+    setup.forkAt = {0, 1, 9, 17, 33, 41, 48, 120, 300};
     setup.stopAfterSeasons = 8;
     Career career(setup, checks);
     const CareerRecord& r = career.play();
-    EXPECT_GE(r.forks, 6);
+    EXPECT_GE(r.forks, 7);
 }
 
 // The winner of a final the club loses is named on the titles screen at the
@@ -99,17 +105,12 @@ TEST(WholeCareerLoaded, PlaysOnAsTheCareerThatWasNeverSaved) {
 namespace {
 
 struct FinalsCase {
-    const char* country;
-    int club;
-    uint64_t seed;
-    const char* age;
+    CareerCase career;
     int seasons;
     std::array<int, 3> lost; // finals lost: cup, Champions league, UEFA cup
 };
 
-std::ostream& operator<<(std::ostream& os, const FinalsCase& c) {
-    return os << c.country << " club " << c.club << " seed " << c.seed;
-}
+std::ostream& operator<<(std::ostream& os, const FinalsCase& c) { return os << c.career; }
 
 } // namespace
 
@@ -118,11 +119,7 @@ class FinalsLost : public ::testing::TestWithParam<FinalsCase> {};
 TEST_P(FinalsLost, ACopyLoadedAtAnyWeekPlaysOnAsTheCareer) {
     const FinalsCase& c = GetParam();
     Checks checks = test::FailingChecks();
-    CareerSetup setup;
-    setup.seed = c.seed;
-    setup.country = c.country;
-    setup.club = c.club;
-    setup.age = c.age;
+    CareerSetup setup = setupOf(c.career);
     setup.stopAfterSeasons = c.seasons;
     setup.forkEveryWeek = true;
     Career career(setup, checks);
@@ -132,7 +129,7 @@ TEST_P(FinalsLost, ACopyLoadedAtAnyWeekPlaysOnAsTheCareer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Careers, FinalsLost,
-                         ::testing::Values(FinalsCase{"Germany", 1, 6u, "22", 1, {1, 1, 0}},
-                                           FinalsCase{"England", 5, 25u, "17", 2, {1, 0, 2}},
-                                           FinalsCase{"Germany", 5, 10u, "20", 1, {0, 0, 1}},
-                                           FinalsCase{"Netherlands", 1, 2u, "18", 1, {1, 0, 0}}));
+                         ::testing::Values(FinalsCase{{"Germany", 1, 186u, "22"}, 1, {1, 1, 0}},
+                                           FinalsCase{{"England", 5, 224u, "17"}, 2, {1, 0, 1}},
+                                           FinalsCase{{"Germany", 5, 29u, "20"}, 1, {0, 0, 1}},
+                                           FinalsCase{{"Netherlands", 1, 46u, "18"}, 1, {1, 0, 0}}));

@@ -17,7 +17,9 @@ protected:
     void SetUp() override {
         copyPictures();
         openWindow(game);
-        // In a career, where finishing leads on to the ranking.
+        // In a career, where finishing leads on to the ranking; "start game"
+        // opens the training screen, which trains the first week.
+        rnd.script.assign(32, 0.5);
         window->act([&] {
             game.show(game.start());
             game.start().Command3_Click();
@@ -25,6 +27,7 @@ protected:
             game.Formstart().Command1_Click();
             game.frmMDI().mnutor_Click();
         });
+        rnd.script.clear();
     }
     template <class W = QWidget> W* child(const char* name) {
         auto* v = window->viewOf(&game.Tor());

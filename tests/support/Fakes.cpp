@@ -2,6 +2,7 @@
 
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "shell/Formstart.h"
 
 namespace ks::test {
 
@@ -18,6 +19,13 @@ void GameFixture::openTrainingScreen() {
     game.Form1();
     rnd.script.clear();
     snd.played.clear();
+}
+
+void GameFixture::pressStartGame() {
+    auto kept = std::move(rnd.script);
+    rnd.script.assign(32, 0.5);
+    game.Formstart().Command1_Click();
+    rnd.script = std::move(kept);
 }
 
 void GameFixture::setUpMatchBoard() {

@@ -49,6 +49,9 @@ protected:
     // The training screen trains its first week when it opens; tests about
     // other things open it first, with neutral draws, and start from there.
     void openTrainingScreen();
+    // "start game" with the new-game screen as it stands; it opens the
+    // training screen, whose first week gets the same neutral draws.
+    void pressStartGame();
     // A home match on the board before kick-off with the player on the
     // field, reached from the training screen as a week reaches it.
     void setUpMatchBoard();

@@ -135,6 +135,9 @@ Career::Career(const CareerSetup& setup, Checks& checks)
     paper_ = std::make_unique<WeeksPaper>(*game_, c_);
     media_ = std::make_unique<MediaPlayer>(*game_, *clock_, pick_, c_);
     plan_.active = setup_.transfers;
+    // The week of "start game" can be saved too, before the player has
+    // opened any screen of the career.
+    if (forkDue()) fork();
 }
 
 Career::Career(Career& original, const std::string& savedPath)
@@ -290,9 +293,7 @@ bool Career::playWeek() {
         }
     }
     if (setup_.saveEveryWeek) roundTrip();
-    if (!over_ && (setup_.forkEveryWeek ||
-                   std::find(setup_.forkAt.begin(), setup_.forkAt.end(), record_.weeks) != setup_.forkAt.end()))
-        fork();
+    if (forkDue()) fork();
     if (season_ > setup_.maxSeasons) {
         c_.fail("the career never ended");
         over_ = true;
@@ -464,6 +465,11 @@ void Career::roundTrip() {
     std::string why;
     if (!SameAfterSaveAndLoad(*game_, saves_.path(), why)) c_.fail(why);
     ++record_.roundTrips;
+}
+
+bool Career::forkDue() const {
+    return !over_ && (setup_.forkEveryWeek ||
+                      std::find(setup_.forkAt.begin(), setup_.forkAt.end(), record_.weeks) != setup_.forkAt.end());
 }
 
 // Saves and loads the file into a copy that plays on beside the original,

@@ -38,8 +38,9 @@ struct CareerSetup {
     bool transfers = true;
     // Save every week, load into a fresh game, save again: the files match.
     bool saveEveryWeek = false;
-    // At these weeks (counted from the first), a copy loaded from the saved
-    // game plays `forkLength` weeks beside the original and must match it.
+    // At these weeks (counted from the first; 0 is right after "start
+    // game"), a copy loaded from the saved game plays `forkLength` weeks
+    // beside the original and must match it.
     std::vector<int> forkAt;
     // Such a copy at every week the player could save in.
     bool forkEveryWeek = false;
@@ -130,6 +131,8 @@ private:
     void checkWayOn();
     void roundTrip();
     void fork();
+    // A copy is due at the weeks of the setup; week 0 is that of "start game".
+    bool forkDue() const;
     // What a copy must match after each week: the saved game, what the
     // season end showed that the file does not hold, and the next draws.
     std::vector<std::string> weekRecord();
