@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QScrollArea>
 #include <QStyle>
@@ -468,6 +469,7 @@ bool MainWindow::event(QEvent* e) {
 }
 
 void MainWindow::refreshAll() {
+    const QPointer<QWidget> had = focusWidget();
     binds_.refresh();
     syncViews();
     for (Screen* s : game_.zOrder()) {
@@ -477,12 +479,18 @@ void MainWindow::refreshAll() {
     restack();
     // A screen that comes to the front takes the keys, and so does the front
     // when the focus was left on a control now covered or gone.
-    const ScreenView* front = frontView();
+    ScreenView* front = frontView();
     const QWidget* f = focusWidget();
     const bool strayed = f && area_->isAncestorOf(f) && !reaches(f);
-    if (front != front_ || strayed) {
+    // A control that greys out or goes while it has the keys (a purchase
+    // just made) hands them to its own screen: Qt would pass them on to its
+    // neighbour, which a stray Space then presses.
+    const bool gone = had && area_->isAncestorOf(had) && !(had->isVisible() && had->isEnabled());
+    if (front != front_ || strayed || gone) {
+        const bool sameFront = front == front_;
         front_ = front;
-        focusFront();
+        if (gone && sameFront && front && front->isAncestorOf(had)) front->setFocus(Qt::OtherFocusReason);
+        else focusFront();
     }
 }
 
