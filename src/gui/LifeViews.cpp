@@ -38,12 +38,12 @@ QLabel[role="best"] { color: #1d3557; font-size: 10pt; font-weight: bold; }
 QCheckBox { color: #222222; font-size: 10pt; spacing: 6px; }
 QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; border-radius: 4px; background: #ffffff; }
 QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
-QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border: 1px solid #457b9d; padding: 6px 6px;
+QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border-color: #a8dadc; padding: 4px 4px;
                           font-size: 9pt; text-align: left; }
 QPushButton[role="buy"]:hover { background: #a8dadc; }
 QPushButton[role="casino"] { background: #e63946; }
 QPushButton[role="casino"]:hover { background: #f0606b; }
-QPushButton[role="action"] { text-align: left; padding: 8px 14px; min-height: 20px; }
+QPushButton[role="action"] { text-align: left; padding: 5px 11px; min-height: 20px; }
 )";
 
 // The cards fit the central area of a 1024 x 768 desktop below menu, toolbar and panel.

@@ -64,7 +64,7 @@ class FormstartView : public ScreenView {
 public:
     FormstartView(MainWindow& m, Formstart& s, QWidget* parent) : ScreenView(m, s, parent), rec(s) {
         styleCard(this, R"(
-QToolButton { background: #ffffff; border: 2px solid #a8dadc; border-radius: 8px; padding: 4px 8px; color: #1d3557; font-size: 9pt; }
+QToolButton { background: #ffffff; border: 3px solid #a8dadc; border-radius: 8px; padding: 3px 7px; color: #1d3557; font-size: 9pt; }
 QToolButton:checked { background: #a8dadc; border-color: #1d3557; font-weight: bold; }
 QLineEdit, QComboBox { background: #ffffff; border: 1px solid #457b9d; border-radius: 4px; padding: 3px 6px; font-size: 10pt; min-height: 22px; }
 QSlider::groove:horizontal { height: 6px; background: #a8dadc; border-radius: 3px; }
