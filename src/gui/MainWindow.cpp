@@ -285,6 +285,8 @@ void MainWindow::buildToolbar() {
     });
 }
 
+int MainWindow::toolbarHeight() const { return toolbar_->sizeHint().height(); }
+
 std::string MainWindow::keyOnView() const {
     // The screens the toolbar's keys show, by key.
     static const std::pair<const char*, const char*> keys[] = {

@@ -95,6 +95,8 @@ public:
     // was still waiting for its turn.
     ScreenView* viewOf(const Screen* s);
     QWidget* centralArea() const { return area_; }
+    // How far the toolbar, while it shows, moves the screens down.
+    int toolbarHeight() const;
     // Work that makes a later first showing quick, such as drawing a
     // screen's pictures ahead: done a piece per turn of the event loop once
     // the window has settled, and then nothing more runs.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpacerItem>
 #include <QToolButton>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "gui/MainWindow.h"
 #include "gui/ViewStyle.h"
 #include "shell/Formstart.h"
+#include "shell/frmMDI.h"
 #include "shell/start.h"
 
 namespace ks::gui {
@@ -34,10 +36,27 @@ public:
         head->setAlignment(Qt::AlignCenter);
         binds.label(head, ref(s.Label1));
         col->addWidget(head);
+        // A career's toolbar moves every screen down. Before a career the
+        // picture takes that room, above and below it, so each row stands
+        // where it stands in a career, and a press by habit meets the same
+        // row after "End game" in either.
+        auto* above = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto* below = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        col->addSpacerItem(above);
         auto* pic = new QLabel(this);
         binds.picture(pic, ref(s.Image1), QSize(360, 200));
         col->addWidget(pic, 0, Qt::AlignHCenter);
+        col->addSpacerItem(below);
         col->addSpacing(6);
+        binds.custom([this, col, above, below] {
+            const frmMDI* mdi = mw.game().find<frmMDI>();
+            const int room = mdi && mdi->tlbMDI.Visible ? 0 : mw.toolbarHeight();
+            if (above->sizeHint().height() + below->sizeHint().height() == room) return;
+            above->changeSize(0, room / 2, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            below->changeSize(0, room - room / 2, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            col->invalidate();
+            col->activate();
+        });
         // Rows from the top; the two buttons of a row are never visible together.
         struct Row { Button start::*btn; void (start::*click)(); };
         const Row rows[] = {
