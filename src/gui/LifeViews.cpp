@@ -340,15 +340,12 @@ public:
             place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->addWidget(place, row, 0);
             const char* role = k == 0 ? "best" : "text";
-            auto* name = bound(idx("label2", 2 * k), role, s.label2[2 * k]);
-            // Names are up to forty characters; a long one is cut rather than
-            // pushing the other panels aside.
-            name->setMinimumWidth(170);
-            name->setMaximumWidth(210);
-            table->addWidget(name, row, 1);
+            table->addWidget(elided(idx("label2", 2 * k), role, s.label2[2 * k]), row, 1);
             auto* pts = bound(idx("label2", 2 * k + 1), k == 0 ? "best" : "value", s.label2[2 * k + 1]);
             pts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            pts->setMinimumWidth(50);
+            // Room for any score the table holds, so an entry never widens it.
+            pts->ensurePolished();
+            pts->setFixedWidth(pts->fontMetrics().horizontalAdvance("-2147483648") + 2);
             table->addWidget(pts, row, 2);
         }
         best->addLayout(table);
@@ -362,6 +359,22 @@ public:
     }
 
 private:
+    // Names are up to forty characters. The column keeps one width whatever
+    // it holds, so an entry moves no panel, and a name too long for it ends
+    // in "…", as in the scorer lists.
+    QLabel* elided(const QString& name, const char* role, const Label& l) {
+        QLabel* w = makeLabel(this, role);
+        w->setObjectName(name);
+        w->setFixedWidth(190);
+        binds.custom([w, &l] {
+            w->ensurePolished(); // the card's font for the role, before it first shows
+            const QString shown =
+                w->fontMetrics().elidedText(QString::fromStdString(l.Caption), Qt::ElideRight, w->contentsRect().width());
+            if (w->text() != shown) w->setText(shown);
+            w->setVisible(l.Visible);
+        });
+        return w;
+    }
     struct Part {
         size_t head;
         const Label* value;
