@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "gui/ViewStyle.h"
+#include "shell/Toolbar.h"
 #include "shell/frmMDI.h"
 
 namespace ks::gui {
@@ -272,7 +273,7 @@ void MainWindow::buildToolbar() {
             auto* m = game_.find<frmMDI>();
             if (!m) return;
             a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
-            a->setChecked(keyOnView() == key);
+            a->setChecked(ToolbarKeyInFront(game_) == key);
             // The pointer's own highlight, where Qt missed the pointer leaving.
             if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
                 button->setAttribute(Qt::WA_UnderMouse, false);
@@ -286,23 +287,6 @@ void MainWindow::buildToolbar() {
 }
 
 int MainWindow::toolbarHeight() const { return toolbar_->sizeHint().height(); }
-
-std::string MainWindow::keyOnView() const {
-    // The screens the toolbar's keys show, by key.
-    static const std::pair<const char*, const char*> keys[] = {
-        {"Form4", "Statistik"}, {"Form6", "highscore"}, {"Form5", "Privat"}, {"erg", "Zeitung"},
-        {"Form7", "presse"},    {"national", "National"}, {"Form3", "Tabelle"}, {"Form1", "Training"},
-        {"Form2", "Spiel"},
-    };
-    const auto& z = game_.zOrder();
-    for (auto s = z.rbegin(); s != z.rend(); ++s) {
-        if (!(*s)->Visible) continue;
-        for (const auto& [screen, key] : keys)
-            if (std::string((*s)->name()) == screen) return key;
-        return {}; // a screen without a key is in front
-    }
-    return {};
-}
 
 void MainWindow::act(const std::function<void()>& handler) {
     bool outer = !acting_;

@@ -119,9 +119,6 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    // The toolbar key whose screen is in front of all others; empty when the
-    // screen in front has no key.
-    std::string keyOnView() const;
     void buildStatusPanel(QWidget* panel);
     void syncViews();
     ScreenView* buildView(Screen* s);
