@@ -46,7 +46,7 @@ QFrame#resultBox { background: #fff4e6; border: 2px solid #f4a261; border-radius
 QLabel#Label3 { color: #e63946; font-size: 14pt; font-weight: bold; }
 QLabel[role="total"] { color: #1d3557; font-size: 22pt; font-weight: bold; }
 QLabel[role="totalSide"] { color: #1d3557; font-size: 11pt; font-weight: bold; }
-QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 150px; padding: 9px 18px; }
+QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 150px; padding: 6px 15px; }
 QPushButton#Command1:hover { background: #34b44c; }
 )";
 
@@ -216,12 +216,12 @@ QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
 QRadioButton::indicator { width: 14px; height: 14px; border: 2px solid #1d3557; border-radius: 9px; background: #ffffff; }
 QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
                                   stop:0 #2a9d3f, stop:0.55 #2a9d3f, stop:0.6 #ffffff, stop:1 #ffffff); }
-QPushButton[role="choice"] { background: #457b9d; font-weight: bold; padding: 9px 10px; }
+QPushButton[role="choice"] { background: #457b9d; font-weight: bold; padding: 6px 7px; }
 QPushButton[role="choice"]:hover { background: #1d3557; }
 QFrame#results { background: #fff4e6; border: 2px solid #f4a261; border-radius: 10px; }
 QFrame#results QLabel { background: transparent; color: #1d3557; font-size: 10pt; }
 QLabel#ergc { font-weight: bold; }
-QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 150px; padding: 9px 18px; }
+QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 150px; padding: 6px 15px; }
 QPushButton#Command1:hover { background: #34b44c; }
 )";
 

@@ -146,8 +146,9 @@ private:
             QString css = QString("QPushButton { background: %1; color: #ffffff; border: 3px solid #e9c46a; "
                                   "border-radius: 8px; font-weight: bold; }"
                                   "QPushButton:hover { border-color: #f1faee; }"
+                                  "QPushButton:focus { border-color: %3; }"
                                   "QPushButton:disabled { background: %2; border-color: #c9d8d0; color: #ffffff; }")
-                              .arg(c.name(), faded.name(QColor::HexArgb));
+                              .arg(c.name(), faded.name(QColor::HexArgb), kFocusColour);
             if (w->styleSheet() != css) w->setStyleSheet(css);
         });
         return w;

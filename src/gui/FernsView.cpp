@@ -26,7 +26,7 @@ QFrame#bubble { background: #ffffff; border: 1px solid #a8dadc; border-left: 5px
 QLabel#Label2 { color: #1d3557; font-size: 13pt; font-weight: bold; background: transparent; }
 QLabel[role="onair"] { color: #f1faee; background: #e63946; border-radius: 4px; padding: 2px 8px;
                        font-size: 9pt; font-weight: bold; }
-QPushButton[role="answer"] { background: #1d3557; text-align: left; padding: 6px 12px; }
+QPushButton[role="answer"] { background: #1d3557; text-align: left; padding: 3px 9px; }
 QPushButton[role="answer"]:hover { background: #457b9d; }
 QPushButton[role="answer"] QLabel { color: #f1faee; font-size: 10pt; background: transparent; }
 QLabel#ere { font-size: 13pt; }

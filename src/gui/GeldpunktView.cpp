@@ -22,7 +22,7 @@ QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="money"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
 QLabel[role="reply"] { color: #1d3557; font-size: 11pt; background: #ffffff; border: 1px solid #a8dadc;
                        border-left: 5px solid #e9c46a; padding: 10px 12px; }
-QPushButton[role="spend"] { text-align: left; padding: 7px 12px; }
+QPushButton[role="spend"] { text-align: left; padding: 4px 9px; }
 )";
 
 // As wide as the private screen, which it opens above.

@@ -38,12 +38,12 @@ QLabel[role="best"] { color: #1d3557; font-size: 10pt; font-weight: bold; }
 QCheckBox { color: #222222; font-size: 10pt; spacing: 6px; }
 QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; border-radius: 4px; background: #ffffff; }
 QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
-QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border: 1px solid #457b9d; padding: 6px 6px;
+QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border-color: #a8dadc; padding: 4px 4px;
                           font-size: 9pt; text-align: left; }
 QPushButton[role="buy"]:hover { background: #a8dadc; }
 QPushButton[role="casino"] { background: #e63946; }
 QPushButton[role="casino"]:hover { background: #f0606b; }
-QPushButton[role="action"] { text-align: left; padding: 8px 14px; min-height: 20px; }
+QPushButton[role="action"] { text-align: left; padding: 5px 11px; min-height: 20px; }
 )";
 
 // The cards fit the central area of a 1024 x 768 desktop below menu, toolbar and panel.
@@ -340,15 +340,12 @@ public:
             place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->addWidget(place, row, 0);
             const char* role = k == 0 ? "best" : "text";
-            auto* name = bound(idx("label2", 2 * k), role, s.label2[2 * k]);
-            // Names are up to forty characters; a long one is cut rather than
-            // pushing the other panels aside.
-            name->setMinimumWidth(170);
-            name->setMaximumWidth(210);
-            table->addWidget(name, row, 1);
+            table->addWidget(elided(idx("label2", 2 * k), role, s.label2[2 * k]), row, 1);
             auto* pts = bound(idx("label2", 2 * k + 1), k == 0 ? "best" : "value", s.label2[2 * k + 1]);
             pts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            pts->setMinimumWidth(50);
+            // Room for any score the table holds, so an entry never widens it.
+            pts->ensurePolished();
+            pts->setFixedWidth(pts->fontMetrics().horizontalAdvance("-2147483648") + 2);
             table->addWidget(pts, row, 2);
         }
         best->addLayout(table);
@@ -362,6 +359,22 @@ public:
     }
 
 private:
+    // Names are up to forty characters. The column keeps one width whatever
+    // it holds, so an entry moves no panel, and a name too long for it ends
+    // in "…", as in the scorer lists.
+    QLabel* elided(const QString& name, const char* role, const Label& l) {
+        QLabel* w = makeLabel(this, role);
+        w->setObjectName(name);
+        w->setFixedWidth(190);
+        binds.custom([w, &l] {
+            w->ensurePolished(); // the card's font for the role, before it first shows
+            const QString shown =
+                w->fontMetrics().elidedText(QString::fromStdString(l.Caption), Qt::ElideRight, w->contentsRect().width());
+            if (w->text() != shown) w->setText(shown);
+            w->setVisible(l.Visible);
+        });
+        return w;
+    }
     struct Part {
         size_t head;
         const Label* value;

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QScrollArea>
 #include <QStyle>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "gui/ViewStyle.h"
+#include "shell/Toolbar.h"
 #include "shell/frmMDI.h"
 
 namespace ks::gui {
@@ -271,7 +273,7 @@ void MainWindow::buildToolbar() {
             auto* m = game_.find<frmMDI>();
             if (!m) return;
             a->setEnabled(m->tlbMDI.Buttons[static_cast<size_t>(pos)].Enabled);
-            a->setChecked(keyOnView() == key);
+            a->setChecked(ToolbarKeyInFront(game_) == key);
             // The pointer's own highlight, where Qt missed the pointer leaving.
             if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
                 button->setAttribute(Qt::WA_UnderMouse, false);
@@ -284,22 +286,7 @@ void MainWindow::buildToolbar() {
     });
 }
 
-std::string MainWindow::keyOnView() const {
-    // The screens the toolbar's keys show, by key.
-    static const std::pair<const char*, const char*> keys[] = {
-        {"Form4", "Statistik"}, {"Form6", "highscore"}, {"Form5", "Privat"}, {"erg", "Zeitung"},
-        {"Form7", "presse"},    {"national", "National"}, {"Form3", "Tabelle"}, {"Form1", "Training"},
-        {"Form2", "Spiel"},
-    };
-    const auto& z = game_.zOrder();
-    for (auto s = z.rbegin(); s != z.rend(); ++s) {
-        if (!(*s)->Visible) continue;
-        for (const auto& [screen, key] : keys)
-            if (std::string((*s)->name()) == screen) return key;
-        return {}; // a screen without a key is in front
-    }
-    return {};
-}
+int MainWindow::toolbarHeight() const { return toolbar_->sizeHint().height(); }
 
 void MainWindow::act(const std::function<void()>& handler) {
     bool outer = !acting_;
@@ -468,6 +455,7 @@ bool MainWindow::event(QEvent* e) {
 }
 
 void MainWindow::refreshAll() {
+    const QPointer<QWidget> had = focusWidget();
     binds_.refresh();
     syncViews();
     for (Screen* s : game_.zOrder()) {
@@ -477,12 +465,18 @@ void MainWindow::refreshAll() {
     restack();
     // A screen that comes to the front takes the keys, and so does the front
     // when the focus was left on a control now covered or gone.
-    const ScreenView* front = frontView();
+    ScreenView* front = frontView();
     const QWidget* f = focusWidget();
     const bool strayed = f && area_->isAncestorOf(f) && !reaches(f);
-    if (front != front_ || strayed) {
+    // A control that greys out or goes while it has the keys (a purchase
+    // just made) hands them to its own screen: Qt would pass them on to its
+    // neighbour, which a stray Space then presses.
+    const bool gone = had && area_->isAncestorOf(had) && !(had->isVisible() && had->isEnabled());
+    if (front != front_ || strayed || gone) {
+        const bool sameFront = front == front_;
         front_ = front;
-        focusFront();
+        if (gone && sameFront && front && front->isAncestorOf(had)) front->setFocus(Qt::OtherFocusReason);
+        else focusFront();
     }
 }
 

@@ -95,6 +95,8 @@ public:
     // was still waiting for its turn.
     ScreenView* viewOf(const Screen* s);
     QWidget* centralArea() const { return area_; }
+    // How far the toolbar, while it shows, moves the screens down.
+    int toolbarHeight() const;
     // Work that makes a later first showing quick, such as drawing a
     // screen's pictures ahead: done a piece per turn of the event loop once
     // the window has settled, and then nothing more runs.
@@ -117,9 +119,6 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    // The toolbar key whose screen is in front of all others; empty when the
-    // screen in front has no key.
-    std::string keyOnView() const;
     void buildStatusPanel(QWidget* panel);
     void syncViews();
     ScreenView* buildView(Screen* s);

@@ -32,7 +32,7 @@ QLabel[role="result"] { color: #e63946; font-size: 16pt; font-weight: bold; }
 QFrame#rule { background: #a8dadc; border: none; }
 QFrame#cheerPanel { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
 QProgressBar#hze { min-height: 22px; max-height: 22px; color: #1d3557; font-weight: bold; }
-QPushButton[role="play"] { font-size: 12pt; font-weight: bold; min-width: 120px; padding: 9px 18px; }
+QPushButton[role="play"] { font-size: 12pt; font-weight: bold; min-width: 120px; padding: 6px 15px; }
 QPushButton#Command1 { background: #2a9d3f; font-weight: bold; }
 QPushButton#Command1:hover { background: #34b44c; }
 )";

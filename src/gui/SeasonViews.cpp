@@ -51,7 +51,7 @@ QRadioButton { color: #222222; font-size: 10pt; spacing: 8px; }
 QPushButton#Command1 { background: #2a9d3f; font-weight: bold; }
 QPushButton#Command1:hover { background: #34b44c; }
 QPushButton#wechsel { background: #e63946; font-weight: bold; }
-QToolButton[role="flag"] { background: transparent; border: 1px solid transparent; border-radius: 4px; padding: 2px; }
+QToolButton[role="flag"] { background: transparent; border: 3px solid transparent; border-radius: 4px; padding: 0px; }
 QToolButton[role="flag"]:hover { border-color: #457b9d; background: #f1faee; }
 QTableWidget { background: #ffffff; border: none; gridline-color: #e3efe6; color: #222222; font-size: 9pt; }
 QHeaderView { background: #ffffff; border: none; }

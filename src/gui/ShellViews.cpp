@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpacerItem>
 #include <QToolButton>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "gui/MainWindow.h"
 #include "gui/ViewStyle.h"
 #include "shell/Formstart.h"
+#include "shell/frmMDI.h"
 #include "shell/start.h"
 
 namespace ks::gui {
@@ -34,10 +36,27 @@ public:
         head->setAlignment(Qt::AlignCenter);
         binds.label(head, ref(s.Label1));
         col->addWidget(head);
+        // A career's toolbar moves every screen down. Before a career the
+        // picture takes that room, above and below it, so each row stands
+        // where it stands in a career, and a press by habit meets the same
+        // row after "End game" in either.
+        auto* above = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto* below = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        col->addSpacerItem(above);
         auto* pic = new QLabel(this);
         binds.picture(pic, ref(s.Image1), QSize(360, 200));
         col->addWidget(pic, 0, Qt::AlignHCenter);
+        col->addSpacerItem(below);
         col->addSpacing(6);
+        binds.custom([this, col, above, below] {
+            const frmMDI* mdi = mw.game().find<frmMDI>();
+            const int room = mdi && mdi->tlbMDI.Visible ? 0 : mw.toolbarHeight();
+            if (above->sizeHint().height() + below->sizeHint().height() == room) return;
+            above->changeSize(0, room / 2, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            below->changeSize(0, room - room / 2, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            col->invalidate();
+            col->activate();
+        });
         // Rows from the top; the two buttons of a row are never visible together.
         struct Row { Button start::*btn; void (start::*click)(); };
         const Row rows[] = {
@@ -64,7 +83,7 @@ class FormstartView : public ScreenView {
 public:
     FormstartView(MainWindow& m, Formstart& s, QWidget* parent) : ScreenView(m, s, parent), rec(s) {
         styleCard(this, R"(
-QToolButton { background: #ffffff; border: 2px solid #a8dadc; border-radius: 8px; padding: 4px 8px; color: #1d3557; font-size: 9pt; }
+QToolButton { background: #ffffff; border: 3px solid #a8dadc; border-radius: 8px; padding: 3px 7px; color: #1d3557; font-size: 9pt; }
 QToolButton:checked { background: #a8dadc; border-color: #1d3557; font-weight: bold; }
 QLineEdit, QComboBox { background: #ffffff; border: 1px solid #457b9d; border-radius: 4px; padding: 3px 6px; font-size: 10pt; min-height: 22px; }
 QSlider::groove:horizontal { height: 6px; background: #a8dadc; border-radius: 3px; }

@@ -26,7 +26,7 @@ QLabel[role="hint"] { color: #457b9d; font-size: 9pt; font-style: italic; }
 QFrame#goalFrame { background: transparent; border: none; }
 QProgressBar#schu { border: 2px solid #1d3557; border-radius: 6px; background: #e3efe6; }
 QProgressBar#schu::chunk { background: #e63946; border-radius: 3px; }
-QPushButton[role="exit"] { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 170px; padding: 9px 18px; }
+QPushButton[role="exit"] { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 170px; padding: 6px 15px; }
 QPushButton[role="exit"]:hover { background: #34b44c; }
 )";
 

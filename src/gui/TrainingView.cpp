@@ -39,7 +39,7 @@ QFrame#pointsPanel, QFrame#coachPanel { background: #ffffff; border: 1px solid #
 QPushButton[role="arrow"] { background: #457b9d; border-radius: 13px; padding: 0px; font-size: 13pt; font-weight: bold;
                             min-width: 26px; max-width: 26px; min-height: 26px; max-height: 26px; }
 QPushButton[role="arrow"]:hover { background: #1d3557; }
-QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; padding: 10px 18px; }
+QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; padding: 7px 15px; }
 QPushButton#Command1:hover { background: #34b44c; }
 QRadioButton { color: #222222; font-size: 11pt; spacing: 6px; }
 QProgressBar[role="level"] { border: none; border-radius: 4px; background: #dceceb; max-height: 8px; min-height: 8px; }

@@ -13,7 +13,8 @@ QLabel[role="heading"] { color: #1d3557; font-size: 11pt; font-weight: bold; }
 QLabel[role="text"] { color: #222222; font-size: 10pt; }
 QLabel[role="value"] { color: #222222; font-size: 10pt; font-weight: bold; }
 QListWidget { background: #ffffff; border: 1px solid #a8dadc; color: #222222; font-size: 10pt; }
-QPushButton { background: #1d3557; color: #f1faee; border-radius: 6px; padding: 8px 14px; font-size: 10pt; }
+QPushButton { background: #1d3557; color: #f1faee; border: 3px solid transparent; border-radius: 6px; padding: 5px 11px;
+              font-size: 10pt; }
 QPushButton:hover { background: #457b9d; }
 QProgressBar { border: 1px solid #1d3557; border-radius: 4px; background: #ffffff; text-align: center; }
 QProgressBar::chunk { background: #2a9d3f; }
@@ -31,11 +32,23 @@ QFrame#%1 QRadioButton:disabled, QFrame#%1 QCheckBox:disabled { color: #8aa0b8; 
 QFrame#%1 QCheckBox::indicator:disabled { border-color: #c9d6e0; }
 )";
 
+// The ring of the button that has the keys: a button of any colour, the
+// cream card around it, and a screen's own rule for hover or role leave it
+// plain to see. Every button of a card carries a border of this width, clear
+// while it lacks the keys, so taking them changes no button's size; an
+// option or a box gets a light ground instead.
+inline const char* kFocusColour = "#fb8500";
+inline const char* kFocusStyle = R"(
+QFrame#%1 QPushButton:focus, QFrame#%1 QToolButton:focus { border-color: %2; }
+QFrame#%1 QRadioButton:focus, QFrame#%1 QCheckBox:focus { background: #ffe8a3; border-radius: 4px; }
+)";
+
 // The shared card with a screen's own rules after it, so that they win, and
-// the look of a disabled button over all of them.
+// the looks of a disabled button and of the keys over all of them.
 inline void styleCard(QFrame* f, const char* own = "") {
     const QString name = f->objectName();
-    f->setStyleSheet(QString(kCardStyle).arg(name) + own + QString(kDisabledStyle).arg(name));
+    f->setStyleSheet(QString(kCardStyle).arg(name) + own + QString(kDisabledStyle).arg(name) +
+                     QString(kFocusStyle).arg(name, kFocusColour));
 }
 
 inline QLabel* makeLabel(QWidget* parent, const char* role, const QString& text = {}) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <typeindex>
+#include <utility>
 
 #include "chance/erg.h"
 #include "life/Form5.h"
@@ -12,6 +14,7 @@
 #include "season/national.h"
 #include "shell/Navigation.h"
 #include "shell/sound.h"
+#include "state/Form3.h"
 #include "state/Form4.h"
 
 namespace ks {
@@ -105,6 +108,22 @@ void toolbarNational(Game& g) {
     SoundCue(g, 17);
     CoachViewLadder(g);
     ScreenSwitch(g, g.national());
+}
+
+std::string ToolbarKeyInFront(const Game& g) {
+    // The screen each key shows.
+    static const std::pair<std::type_index, const char*> keys[] = {
+        {typeid(Form4), "Statistik"}, {typeid(Form6), "highscore"}, {typeid(Form5), "Privat"},
+        {typeid(erg), "Zeitung"},     {typeid(Form7), "presse"},    {typeid(national), "National"},
+        {typeid(Form3), "Tabelle"},   {typeid(Form1), "Training"},  {typeid(Form2), "Spiel"},
+    };
+    const auto& z = g.zOrder();
+    const auto front = std::find_if(z.rbegin(), z.rend(), [](const Screen* s) { return s->Visible; });
+    if (front == z.rend()) return {};
+    const std::type_index type = typeid(**front);
+    for (const auto& [screen, key] : keys)
+        if (screen == type) return key;
+    return {};
 }
 
 } // namespace ks

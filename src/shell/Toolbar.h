@@ -1,6 +1,8 @@
 #pragma once
 // What the toolbar's screen keys compute when their screen opens.
 
+#include <string>
+
 #include "core/Game.h"
 
 namespace ks {
@@ -13,5 +15,9 @@ void toolbarPress(Game& g);
 void toolbarNational(Game& g);
 // The key "Spiel": closes the training week and opens the week's match day.
 void toolbarMatchDay(Game& g);
+
+// The key whose screen stands in front of all screens on view, lit on the
+// toolbar; empty when no key shows the screen in front.
+std::string ToolbarKeyInFront(const Game& g);
 
 } // namespace ks

@@ -8,6 +8,7 @@
 #include "match/Form2.h"
 #include "season/national.h"
 #include "shell/Formstart.h"
+#include "shell/Toolbar.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
@@ -62,6 +63,24 @@ TEST_F(ToolbarKeys, EachKeyShowsItsScreenWithItsSound) {
     snd.played.clear();
     click("Tabelle");
     EXPECT_TRUE(snd.played.empty());
+}
+
+// The key lit on the toolbar is the one whose screen is in front, found by
+// the screen itself, whatever came before; a screen no key shows lights none.
+TEST_F(ToolbarKeys, TheKeyInFrontIsTheOneThatShowedTheScreenInFront) {
+    for (const char* key : {"Statistik", "Privat", "highscore", "presse", "Tabelle", "National", "Zeitung", "Training",
+                            "Spiel"}) {
+        rnd.script.assign(64, 0.5);
+        if (std::string(key) == "Spiel") f1().Command1_Click(); // the week's training first
+        click(key);
+        EXPECT_EQ(ToolbarKeyInFront(game), key);
+    }
+    game.show(game.Formstart());
+    EXPECT_EQ(ToolbarKeyInFront(game), "");
+    game.hide(game.Formstart());
+    EXPECT_EQ(ToolbarKeyInFront(game), "Spiel");
+    for (Screen* s : game.zOrder()) game.hide(*s);
+    EXPECT_EQ(ToolbarKeyInFront(game), "");
 }
 
 TEST_F(ToolbarKeys, TrainingCapsDecaysAndResetsTheLowFitnessBudget) {

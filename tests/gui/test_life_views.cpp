@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "life/Form5.h"
@@ -163,4 +165,42 @@ TEST_F(LifeViews, ThePrivateScreensCaptionsFitAtTheirLongestValues) {
         EXPECT_EQ(test::cutCaptions(*view(game.Form5())), std::vector<std::string>{});
     }
     shot("form5_longest");
+}
+
+// A purchase greys its button out. The keys go to the screen itself, not to
+// the next purchase, where a stray Space would buy it; a press that buys
+// nothing leaves them on the button pressed.
+TEST_F(LifeViews, APurchaseLeavesTheKeysOffTheOtherPurchases) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->act([&] {
+        game.Form5().Label1[7].Caption = "1000";
+        ScreenSwitch(game, game.Form5());
+    });
+    QWidget* screen = view(game.Form5());
+    auto press = [&](const char* name) {
+        auto* b = screen->findChild<QPushButton*>(name);
+        QTest::mouseClick(b, Qt::LeftButton);
+        return b;
+    };
+    auto enabled = [&] {
+        std::string on;
+        for (size_t i = 1; i <= 10; ++i) on += game.Form5().Command1[i].Enabled ? '1' : '0';
+        return on;
+    };
+
+    // Too dear: nothing is bought and the button keeps the keys.
+    QPushButton* dear = press("Command1_10");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), dear);
+
+    window->act([&] { game.Form5().Label1[7].Caption = "100000000"; });
+    press("Command1_1");
+    ASSERT_EQ(enabled(), "0111111111");
+    EXPECT_EQ(QApplication::focusWidget(), screen);
+    const std::string money = game.Form5().Label1[7].Caption;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(enabled(), "0111111111");
+    EXPECT_EQ(game.Form5().Label1[7].Caption, money);
 }

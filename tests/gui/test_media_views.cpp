@@ -1,7 +1,10 @@
 // The high-score update, an interview and a whole TV show, clicked through
 // the window.
 
+#include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +63,40 @@ TEST_F(MediaViews, HighscoreUpdateEntersThePlayer) {
     EXPECT_EQ(text(f6, "label2_1"), "120");
     EXPECT_FALSE(child<QPushButton>(f6, "Command1")->isEnabled());
     shot("highscore_update");
+}
+
+// A name of forty letters enters the table elided, as the scorer list shows
+// one, and the panels keep their widths through the update.
+TEST_F(MediaViews, ALongNameEntersTheHighscoreElidedAndThePanelsStayPut) {
+    const std::string name = "Maximilian-Alexander Wolfgang Bernhardtt";
+    ASSERT_EQ(name.size(), 40u);
+    std::string table;
+    for (int k = 1; k <= 10; ++k) table += "Ed " + std::to_string(k) + "\r\n" + std::to_string(110 - 10 * k) + "\r\n";
+    folder.write("score.high", table);
+    window->act([&] {
+        game.frmMDI().Label2.Caption = name;
+        game.Form6().scbu[0].Caption = "120";
+        game.frmMDI().tlbMDI_ButtonClick("highscore");
+    });
+    const Form6& f6 = game.Form6();
+    auto panels = [&] {
+        QCoreApplication::processEvents(); // the layouts settle
+        view(f6)->layout()->activate();
+        std::vector<QRect> at;
+        for (const QFrame* f : view(f6)->findChildren<QFrame*>())
+            if (f->property("role").toString() == "panel") at.push_back(f->geometry());
+        return at;
+    };
+    const std::vector<QRect> before = panels();
+    ASSERT_EQ(before.size(), 3u);
+    click(f6, "Command1");
+    ASSERT_EQ(f6.label2[0].Caption, name);
+    EXPECT_EQ(panels(), before);
+    const QString shown = text(f6, "label2_0");
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(QString::fromStdString(name).startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_EQ(test::cutCaptions(*view(f6)), std::vector<std::string>{});
+    shot("highscore_long_name");
 }
 
 TEST_F(MediaViews, AnInterviewAndATvShowFromPublicRelations) {
