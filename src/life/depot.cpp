@@ -1,5 +1,7 @@
 #include "life/depot.h"
 
+#include <algorithm>
+
 #include "life/Form5.h"
 #include "life/Shares.h"
 #include "shell/Navigation.h"
@@ -75,7 +77,7 @@ void depot::Command1_Click(int Index) {
         int64_t cost = sat64(price * *n);
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), sat64(*n)));
         lq.Caption = str(add64(sat64(funds), -cost));
-        vermogen.Caption = str(add64(whole(vermogen.Caption), cost));
+        vermogen.Caption = str(HeldAccount(static_cast<double>(add64(whole(vermogen.Caption), cost))));
     } else {
         game.ui.msgBox("You don't have enough money", "No money", MsgButtons::OK);
     }
@@ -91,8 +93,10 @@ void depot::Command2_Click(int Index) {
         int64_t pieces = sat64(*n);
         int64_t proceeds = sat64(price * *n);
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), -pieces));
-        lq.Caption = str(add64(whole(lq.Caption), proceeds));
-        vermogen.Caption = str(add64(whole(vermogen.Caption), -proceeds));
+        // The funds are the bank account's, held to its ceiling; a depot held
+        // there itself may be worth more than it shows, and never less than nothing.
+        lq.Caption = str(HeldAccount(static_cast<double>(add64(whole(lq.Caption), proceeds))));
+        vermogen.Caption = str(std::max<int64_t>(0, add64(whole(vermogen.Caption), -proceeds)));
     } else {
         game.ui.msgBox("You don't have enough shares!", "Wrong quantity", MsgButtons::OK);
     }
