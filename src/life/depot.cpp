@@ -75,9 +75,14 @@ void depot::Command1_Click(int Index) {
     // before it becomes a count of pieces.
     if (Int(price * *n) < funds) {
         int64_t cost = sat64(price * *n);
+        // Like the bank account, the depot holds no more than its ceiling.
+        if (static_cast<double>(add64(whole(vermogen.Caption), cost)) > AccountCeiling) {
+            game.ui.msgBox("Your depot can't hold that much!", "Wrong quantity", MsgButtons::OK);
+            return;
+        }
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), sat64(*n)));
         lq.Caption = str(add64(sat64(funds), -cost));
-        vermogen.Caption = str(HeldAccount(static_cast<double>(add64(whole(vermogen.Caption), cost))));
+        vermogen.Caption = str(add64(whole(vermogen.Caption), cost));
     } else {
         game.ui.msgBox("You don't have enough money", "No money", MsgButtons::OK);
     }
@@ -92,10 +97,14 @@ void depot::Command2_Click(int Index) {
     if (*n <= Int(stuck[i].Caption.num())) {
         int64_t pieces = sat64(*n);
         int64_t proceeds = sat64(price * *n);
+        // The proceeds go to the bank account, which holds no more than its ceiling.
+        if (static_cast<double>(add64(whole(lq.Caption), proceeds)) > AccountCeiling) {
+            game.ui.msgBox("Your bank account can't hold that much money!", "Wrong quantity", MsgButtons::OK);
+            return;
+        }
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), -pieces));
-        // The funds are the bank account's, held to its ceiling; a depot held
-        // there itself may be worth more than it shows, and never less than nothing.
-        lq.Caption = str(HeldAccount(static_cast<double>(add64(whole(lq.Caption), proceeds))));
+        lq.Caption = str(add64(whole(lq.Caption), proceeds));
+        // A depot held at its ceiling may be worth more than it shows; it never shows less than nothing.
         vermogen.Caption = str(std::max<int64_t>(0, add64(whole(vermogen.Caption), -proceeds)));
     } else {
         game.ui.msgBox("You don't have enough shares!", "Wrong quantity", MsgButtons::OK);
