@@ -4,11 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
+#include "chance/HZ.h"
+#include "chance/action.h"
 #include "life/Form6.h"
 #include "match/Form1.h"
+#include "match/Form2.h"
+#include "season/saison.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
@@ -101,6 +106,64 @@ void Session::startCareer(const std::string& country) {
     fs.Command1_Click();
     game.Form1();
     game.collectGarbage();
+}
+
+bool Session::playWeek() {
+    Game& g = game;
+    frmMDI& mdi = g.frmMDI();
+    if (!mdi.tlbMDI.Visible || !mdi.tlbMDI.Buttons[18].Enabled) return false;
+    Form1& f1 = g.Form1();
+    if (f1.Command1.Enabled) {
+        for (int k = 0; f1.Label5[5].Caption.num() > 0 && k < 50; ++k) f1.UpDown1_UpClick(k % 5);
+        f1.Command1_Click();
+    }
+    mdi.tlbMDI_ButtonClick("Spiel");
+    Form2& f2 = g.Form2();
+    if (!f2.Visible) return false;
+    HZ& hz = g.HZ();
+    action& act = g.action();
+    if (f2.start.Visible) f2.start_Click();
+    for (int step = 0; !(f2.Command1.Visible && !hz.Visible && !act.Visible); ++step) {
+        if (step == 3000) return false;
+        if (act.Visible) {
+            // The scene's first offered choice, else a shot at its first open zone.
+            std::array<Button, 2>* pairs[] = {&act.los, &act.konter, &act.torw, &act.fall, &act.fallfl, &act.losab, &act.losfo};
+            const std::function<void(int)> clicks[] = {
+                [&](int i) { act.los_Click(i); },    [&](int i) { act.konter_Click(i); }, [&](int i) { act.torw_Click(i); },
+                [&](int i) { act.fall_Click(i); },   [&](int i) { act.fallfl_Click(i); }, [&](int i) { act.losab_Click(i); },
+                [&](int i) { act.losfo_Click(i); }};
+            bool pressed = false;
+            for (size_t p = 0; p < 7 && !pressed; ++p)
+                if ((*pairs[p])[0].Visible) {
+                    clicks[p](0);
+                    pressed = true;
+                }
+            for (int z = 0; z < 12 && !pressed; ++z)
+                if (act.Image16[static_cast<size_t>(z)].Enabled) {
+                    act.Image16_MouseDown(z);
+                    act.Timer1_Timer();
+                    act.Image16_MouseUp(z);
+                    pressed = true;
+                }
+            if (!pressed && act.Command1.Enabled) act.Command1_Click();
+        } else if (hz.Visible) {
+            hz.Command1_Click();
+        } else if (f2.cok.Visible) {
+            f2.cok_Click();
+            f2.Timer1_Timer();
+        } else if (f2.weiter.Visible) {
+            f2.weiter_Click();
+        } else {
+            return false;
+        }
+    }
+    f2.Command1_Click();
+    if (g.isLoaded<saison>() && g.saison().Visible) {
+        if (g.saison().Command1.Caption != SeasonButton::WinterBreak) return false;
+        g.saison().Command1_Click();
+    }
+    game.collectGarbage();
+    return mdi.mnuSpeichern.Enabled;
 }
 
 std::vector<std::string> Snapshot(Session& s) {

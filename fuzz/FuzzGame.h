@@ -97,6 +97,11 @@ struct Session {
     // The new-game screen with a name typed and "start game" pressed, and the
     // training screen opened, as after the player's first click.
     void startCareer(const std::string& country = "Germany");
+    // One week as a player plays it, by the simplest presses: the training,
+    // the match day to its end, "starting next week", and the winter break's
+    // button. False where the week stops short of that (a season end, a
+    // match that waits for what this player does not press).
+    bool playWeek();
 };
 
 // Everything an input could touch: the saved-game lines, the league lists

@@ -79,5 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(loadThroughMenu(t, first), "the save of a loaded career is refused: " + t.ui.boxes[0].text);
     Require(SaveGameFile(t.game, second), "the career loaded from a save could not be saved");
     Require(ReadFile(first) == ReadFile(second), "saving, loading and saving again gave another file");
+
+    // What loads plays a week, and its save a week later loads again.
+    if (!s.playWeek()) return 0;
+    const std::string later = PathOf("fuzzed-later.qvl");
+    Require(SaveGameFile(s.game, later), "the loaded career could not be saved a week later");
+    Session u;
+    u.startCareer();
+    Require(loadThroughMenu(u, later), "the save a week after loading is refused: " + u.ui.boxes[0].text);
     return 0;
 }

@@ -95,6 +95,12 @@ void Form5::Label1_Change(int /*Index*/) {
     f6.totalscore();
 }
 
+void Form5::book(double newBank, double newFortune) {
+    const double held = HeldAccount(newBank);
+    Label1[7].Caption = str(held);
+    Label1[9].Caption = str(newFortune - (newBank - held));
+}
+
 void Form5::Check1_Click() {
     if (Check1.Value == 1) {
         fit = 1;

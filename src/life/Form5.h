@@ -4,6 +4,7 @@
 // money writes the lines of Label1 directly, and every such write refreshes
 // the fortune part of the career score through the caption hook.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,6 +33,15 @@ enum Number : int {
     Jewelry = 19,
 };
 } // namespace PrivatePicture
+
+// Money is whole euros in doubles, exact to fifteen digits, which is also as
+// much as a caption shows in full: MoneyCeiling. The bank account and the
+// share depot are each held to AccountCeiling, whatever the casino, the depot
+// and the weeks pay in, so the fortune (bank + property + shares) always stays
+// exact and below MoneyCeiling.
+inline constexpr double MoneyCeiling = 999'999'999'999'999.0;
+inline constexpr double AccountCeiling = 99'999'999'999'999.0;
+inline double HeldAccount(double euros) { return std::clamp(euros, -AccountCeiling, AccountCeiling); }
 
 class Form5 : public Screen {
 public:
@@ -89,6 +99,11 @@ public:
     // Hires or dismisses the fitness coach as Check1 says. Nothing is paid here;
     // the weekly booking adds fitge.
     void Check1_Click();
+
+    // Books one payment or charge, worked out by the caller as the new bank
+    // account and the new fortune: the account is held to its ceiling, and the
+    // fortune moves by what the account really took.
+    void book(double newBank, double newFortune);
 
     // ---- the money buttons --------------------------------------------------------
     // 0 "go to the casino", 1 to 10 buy the purchase of that number.

@@ -40,10 +40,10 @@ void UpdateSharePrices(Game& g) {
     }
     // In 64 bits: a depot worth more than 32 bits hold is still counted in
     // full, or the fortune would understate it and a full sale would leave a
-    // negative remainder.
+    // negative remainder. Like the bank account it is held to the ceiling.
     int64_t value = 0;
     for (size_t i = 0; i < 4; ++i) value = add64(value, sat64(d.stuck[i].Caption.num() * d.tkurs[i].Caption.num()));
-    g.Form5().vakt.Caption = str(value);
+    g.Form5().vakt.Caption = str(HeldAccount(static_cast<double>(value)));
 }
 
 } // namespace ks

@@ -1,5 +1,7 @@
 #include "life/depot.h"
 
+#include <algorithm>
+
 #include "life/Form5.h"
 #include "life/Shares.h"
 #include "shell/Navigation.h"
@@ -73,6 +75,11 @@ void depot::Command1_Click(int Index) {
     // before it becomes a count of pieces.
     if (Int(price * *n) < funds) {
         int64_t cost = sat64(price * *n);
+        // Like the bank account, the depot holds no more than its ceiling.
+        if (static_cast<double>(add64(whole(vermogen.Caption), cost)) > AccountCeiling) {
+            game.ui.msgBox("Your depot can't hold that much!", "Wrong quantity", MsgButtons::OK);
+            return;
+        }
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), sat64(*n)));
         lq.Caption = str(add64(sat64(funds), -cost));
         vermogen.Caption = str(add64(whole(vermogen.Caption), cost));
@@ -90,9 +97,15 @@ void depot::Command2_Click(int Index) {
     if (*n <= Int(stuck[i].Caption.num())) {
         int64_t pieces = sat64(*n);
         int64_t proceeds = sat64(price * *n);
+        // The proceeds go to the bank account, which holds no more than its ceiling.
+        if (static_cast<double>(add64(whole(lq.Caption), proceeds)) > AccountCeiling) {
+            game.ui.msgBox("Your bank account can't hold that much money!", "Wrong quantity", MsgButtons::OK);
+            return;
+        }
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), -pieces));
         lq.Caption = str(add64(whole(lq.Caption), proceeds));
-        vermogen.Caption = str(add64(whole(vermogen.Caption), -proceeds));
+        // A depot held at its ceiling may be worth more than it shows; it never shows less than nothing.
+        vermogen.Caption = str(std::max<int64_t>(0, add64(whole(vermogen.Caption), -proceeds)));
     } else {
         game.ui.msgBox("You don't have enough shares!", "Wrong quantity", MsgButtons::OK);
     }

@@ -1,5 +1,7 @@
 #include "life/frmcasino.h"
 
+#include <algorithm>
+
 #include "life/Form5.h"
 #include "shell/Navigation.h"
 #include "shell/sound.h"
@@ -78,18 +80,20 @@ void frmcasino::Command1_Click(int Index) {
     if (ballcolour == 1) Command2.BackColor = Command1[1].BackColor;
     showResult(*this, true);
     Label1[5].Caption = Text1.Text;
+    const double bank = f5.Label1[7].Caption.num();
     if (ballcolour == betcolour) {
-        Label1[6].Caption = Text1.Text;
-        spinresult = 2 * stake;
+        // The bank pays a win only up to the account's ceiling; the profit
+        // shown is what it pays.
+        const double profit = std::min(stake, std::max(0.0, AccountCeiling - bank));
+        Label1[6].Caption = profit == stake ? Text1.Text.str() : str(profit);
+        spinresult = stake + profit;
         Label1[7].Caption = str(spinresult);
-        f5.Label1[7].Caption = str(f5.Label1[7].Caption.num() + spinresult / 2);
-        f5.Label1[9].Caption = str(f5.Label1[9].Caption.num() + spinresult / 2);
+        f5.book(bank + profit, f5.Label1[9].Caption.num() + profit);
     } else {
         spinresult = -stake;
         Label1[6].Caption = str(spinresult);
         Label1[7].Caption = str(spinresult);
-        f5.Label1[7].Caption = str(f5.Label1[7].Caption.num() + spinresult);
-        f5.Label1[9].Caption = str(f5.Label1[9].Caption.num() + spinresult);
+        f5.book(bank + spinresult, f5.Label1[9].Caption.num() + spinresult);
     }
     Command1[0].Enabled = false;
     Command1[1].Enabled = false;

@@ -153,7 +153,9 @@ void Form2::injure() {
     auto& f5 = g.Form5();
     aufg.Caption = NewlyInjured;
     f5.injured[0].Caption = "injured";
-    ausf = sat16(CLng(val(f1.Label3[6].Caption.str()) / 100));
+    // At least one match, as every other injury: a low skill total would
+    // otherwise give none, and the weeks out would count on below 0.
+    ausf = sat16(std::max<int32_t>(1, CLng(val(f1.Label3[6].Caption.str()) / 100)));
     f5.injured[1].Caption = str(ausf);
     f1.Command1.Enabled = false;
     for (size_t i = 0; i <= 4; ++i) f1.UpDown1[i].Enabled = false;

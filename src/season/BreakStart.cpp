@@ -104,8 +104,7 @@ void BreakTraining(Game& g) {
     if (s.breakTraining != 0) return;
     // Charged whatever the account holds; a coach is booked in advance.
     auto& f5 = g.Form5();
-    f5.Label1[9].Caption = str(whole(f5.Label1[9]) - saison::trainingCost);
-    f5.Label1[7].Caption = str(whole(f5.Label1[7]) - saison::trainingCost);
+    f5.book(whole(f5.Label1[7]) - saison::trainingCost, whole(f5.Label1[9]) - saison::trainingCost);
     int gain = 0;
     for (size_t i = 0; i <= 4; ++i) {
         if (f1.Label3[i].Caption.num() < saison::trainingCap) {

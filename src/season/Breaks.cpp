@@ -80,8 +80,7 @@ void BoardVerdictAndBreakPay(Game& g, BreakKind kind) {
     const int32_t salary = f2.salaryOf(f2.gesu);
     f5.Label1[6].Caption = str(salary);
     s.gehalt.Caption = str(10 * salary);
-    f5.Label1[7].Caption = str(whole(f5.Label1[7]) + whole(s.gehalt));
-    f5.Label1[9].Caption = str(whole(f5.Label1[9]) + whole(s.gehalt));
+    f5.book(whole(f5.Label1[7]) + whole(s.gehalt), whole(f5.Label1[9]) + whole(s.gehalt));
 }
 
 namespace Interest {

@@ -63,8 +63,7 @@ void saison::wechsel_Click() {
         f5.Label1[6].Caption = str(salary);
         gehalt.Caption = str(10 * salary);
         // One weekly salary of the new level; the break pay of the old level is already booked.
-        f5.Label1[7].Caption = str(whole(f5.Label1[7]) + salary);
-        f5.Label1[9].Caption = str(whole(f5.Label1[9]) + salary);
+        f5.book(whole(f5.Label1[7]) + salary, whole(f5.Label1[9]) + salary);
     }
     Steig.Caption = "0";
     veralt = we[1].Caption.str();

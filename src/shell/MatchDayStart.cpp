@@ -27,8 +27,9 @@ void serveOneMatch(Game& g, const char* status) {
     auto& f2 = g.Form2();
     auto& f5 = g.Form5();
     f2.aufg.Caption = status;
-    f2.ausf = sat16(f2.ausf - 1);
-    f5.injured[1].Caption = str(f5.injured[1].Caption.num() - 1);
+    // Never below none left, whatever the count was.
+    f2.ausf = sat16(std::max(0, f2.ausf - 1));
+    f5.injured[1].Caption = str(std::max(0.0, f5.injured[1].Caption.num() - 1));
 }
 
 // The place in the week's squad: the new skill total, the week's training
@@ -46,8 +47,7 @@ void WeeklyBooking(Game& g) {
     double fortune = f5.Label1[9].Caption.num();
     double bank = f5.Label1[7].Caption.num();
     double coach = Int(f5.fitge.num());
-    f5.Label1[9].Caption = str(salary + fortune + coach);
-    f5.Label1[7].Caption = str(bank + salary + coach);
+    f5.book(bank + salary + coach, salary + fortune + coach);
     f5.Command1[0].Enabled = true;
     f5.Command3.Enabled = true;
 }

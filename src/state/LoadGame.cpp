@@ -38,38 +38,60 @@ bool isWhole16(const std::string& line) {
 }
 
 // What is wrong with a line that breaks its field's rule; empty when it keeps it.
-// `held` is the number the field would hold, for a kind that rounds the line.
-std::string misfit(const std::string& line, const savegame::Rule& r, std::optional<double> held) {
+// `held` is the number the field would hold, for a kind that rounds the line;
+// `known` the fields a range may depend on, and G the league's last index.
+std::string misfit(const std::string& line, const savegame::Rule& r, std::optional<double> held,
+                   const savegame::Known& known, int G) {
     using savegame::Rule;
     if (r.kind == Rule::Any) return {};
     if (r.kind == Rule::Named) return line.empty() ? std::string("is empty where a saved game holds ") + r.what : "";
     if (r.orEmpty && line.empty()) return {};
+    double hi = r.hi;
+    const char* when = "";
+    if (r.top) {
+        const savegame::Top t = r.top(known, G);
+        if (t.hi < hi) {
+            hi = std::max(r.lo, t.hi);
+            when = t.when;
+        }
+    }
     if (savegame::isNumberText(line)) {
+        if (r.held) return {};
         const double v = held.value_or(val(line));
-        if (v >= r.lo && v <= r.hi && (!r.whole || v == std::floor(v))) return {};
+        if (v >= r.lo && v <= hi && (!r.whole || v == std::floor(v))) return {};
     }
     std::string shown = line.size() > 30 ? line.substr(0, 30) + "..." : line;
     return "holds \"" + shown + "\" where a saved game holds " + r.what + ", a " + (r.whole ? "whole " : "") +
-           "number from " + str(r.lo) + " to " + str(r.hi) + (r.orEmpty ? " or nothing" : "");
+           "number from " + str(r.lo) + " to " + str(hi) + (*when ? std::string(" ") + when : "") +
+           (r.orEmpty ? " or nothing" : "");
 }
 
 // Walks a part of the file without touching the game and notes the first
-// line that does not fit its field.
+// line that does not fit its field. Walked twice: the first walk only notes
+// the fields that ranges depend on (`noting`), the second judges each line.
 struct LineChecker {
     using Rule = savegame::Rule;
     const Lines& lines;
+    savegame::Known& known;
+    int G = 17;
+    bool noting = false;
     size_t pos = 0;
     size_t bad = 0;  // 1-based line number of the first misfit, 0 while all fit
     std::string why; // what is wrong with it, when its field has a rule
 
     const std::string& next() { return lines[pos++]; }
     void expect(bool fits) {
-        if (!fits && bad == 0) bad = pos; // pos already points past the line
+        if (!fits && bad == 0 && !noting) bad = pos; // pos already points past the line
     }
     // The line just read against its field's rule.
     void keep(const Rule& r, const std::string& line, std::optional<double> held = std::nullopt) {
+        if (noting) {
+            if (r.key != savegame::Key::None && savegame::isNumberText(line))
+                known.value[static_cast<size_t>(r.key)] = held.value_or(val(line));
+            return;
+        }
         if (bad) return;
-        std::string wrong = misfit(line, r, held);
+        std::string wrong = misfit(line, r, held, known, G);
         if (wrong.empty()) return;
         bad = pos;
         why = std::move(wrong);
@@ -79,12 +101,16 @@ struct LineChecker {
     template <class F> void var(F, const Rule& r = {}) { keep(r, next()); }
     template <class F> void whole(F, const Rule& r = {}) { numberLine(r); }
     template <class F> void dbl(F, const Rule& r = {}) { numberLine(r); }
-    // A 16-bit field holds the line rounded; its rule judges that value.
+    // A 16-bit field holds the line rounded; its rule judges that value. A
+    // ranged line that is no number, or none a 16-bit field holds, is named
+    // with its range like any other misfit.
     template <class F> void num(F, const Rule& r = {}) {
         const std::string& l = next();
-        const bool fits = isWhole16(l);
-        expect(fits);
-        if (fits) keep(r, l, CInt(val(l)));
+        if (r.held && savegame::isNumberText(l)) return keep(r, l);
+        if (isWhole16(l)) return keep(r, l, CInt(val(l)));
+        if (r.kind == Rule::Number && savegame::isNumberText(l)) return keep(r, l, val(l) < 0 ? -HUGE_VAL : HUGE_VAL);
+        if (r.kind == Rule::Number) return keep(r, l);
+        expect(false);
     }
     template <class F> void flag(F) { expect(isFlag(next())); }
     template <class F> void check(F) {
@@ -97,16 +123,17 @@ private:
     void numberLine(const Rule& r) {
         const std::string& l = next();
         const bool number = savegame::isNumberText(l);
+        if (!number && r.kind == Rule::Number) return keep(r, l);
         expect(number);
         if (number) keep(r, l);
     }
 };
 
-// No career comes near a trillion of anything (euros, points, goals). A
-// larger number can only come from a hand-edited or damaged file; it is held
-// at that bound where it enters, so that no sum the game makes of it runs
-// into infinity or past what the number rules can read back.
-constexpr double FileNumberLimit = 1e12;
+// No number of a career comes past the ceiling of money, the largest any
+// caption shows exactly. A larger number can only come from a hand-edited or
+// damaged file; it is held at that bound where it enters, so that no sum the
+// game makes of it runs into infinity or past what the number rules can read back.
+constexpr double FileNumberLimit = MoneyCeiling;
 
 double bounded(double v) { return std::clamp(v, -FileNumberLimit, FileNumberLimit); }
 
@@ -117,6 +144,9 @@ std::string bounded(const std::string& line) {
     return str(bounded(val(line)));
 }
 
+// A number held within the range of a rule that holds; any other as it is.
+double heldBy(const savegame::Rule& r, double v) { return r.held ? std::clamp(v, r.lo, r.hi) : v; }
+
 // Sets every field from its line. Only runs on a file the checker passed.
 struct LineReader {
     using Rule = savegame::Rule;
@@ -124,16 +154,23 @@ struct LineReader {
     size_t pos = 0;
 
     const std::string& next() { return lines[pos++]; }
-    template <class F> void text(F get, const Rule& = {}) { get() = bounded(next()); }
-    template <class F> void item(F get, int i, const Rule& = {}) { get().SetList(i, bounded(next())); }
+    template <class F> void text(F get, const Rule& r = {}) { get() = heldText(r, next()); }
+    template <class F> void item(F get, int i, const Rule& r = {}) { get().SetList(i, heldText(r, next())); }
     template <class F> void var(F get, const Rule& = {}) { get() = Variant(bounded(next())); }
     // Skills and money are whole numbers; money can outgrow an `int`.
-    template <class F> void whole(F get, const Rule& = {}) { get() = str(Int(bounded(val(next())))); }
-    template <class F> void dbl(F get, const Rule& = {}) { get() = bounded(val(next())); }
-    template <class F> void num(F get, const Rule& = {}) { get() = CInt(val(next())); }
+    template <class F> void whole(F get, const Rule& r = {}) { get() = str(Int(heldBy(r, bounded(val(next()))))); }
+    template <class F> void dbl(F get, const Rule& r = {}) { get() = heldBy(r, bounded(val(next()))); }
+    template <class F> void num(F get, const Rule& r = {}) { get() = CInt(heldBy(r, bounded(val(next())))); }
     template <class F> void flag(F get) { get() = flagOf(next()); }
     template <class F> void check(F get) { get() = CInt(val(next())); }
     template <class F> void then(F step) { step(); }
+
+private:
+    static std::string heldText(const Rule& r, const std::string& line) {
+        if (!r.held || !savegame::isNumberText(line)) return bounded(line);
+        const double v = bounded(val(line));
+        return heldBy(r, v) == v ? bounded(line) : str(heldBy(r, v));
+    }
 };
 
 // Which layout a file has and where its parts start (0-based line indices).
@@ -171,7 +208,11 @@ std::optional<std::string> planFor(Game& game, const Lines& lines, Plan& plan) {
         if (lines.size() < from + count)
             return "the file ends after " + lineNo(lines.size()) + "; its layout needs " +
                    std::to_string(from + count) + " lines";
-        LineChecker c{lines, from, 0, {}};
+        savegame::Known known;
+        LineChecker c{lines, known, plan.G, true, from, 0, {}};
+        body(c);
+        c.noting = false;
+        c.pos = from;
         body(c);
         if (c.bad && !c.why.empty()) return lineNo(c.bad) + " " + c.why;
         if (c.bad) return lineNo(c.bad) + " does not hold what a saved game holds there";

@@ -21,8 +21,13 @@
 // Fields that steer the game (an index into a table, a loop's count, the
 // branch a week or a match takes) and numbers a career cannot outgrow carry
 // a Rule as a further argument: what a line must hold there beyond its kind.
-// Only the checker reads it; a file that breaks one is refused as damaged.
+// A file that breaks one is refused as damaged. The range is what play
+// reaches and cannot cross, so a file that loads plays on and saves a file
+// that loads; where it depends on another field (the week's competition, the
+// match day, the player's age) the rule says how. Money is the exception:
+// play holds it to a ceiling, and a file of any size loads held there.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -76,6 +81,24 @@ inline bool isNumberText(std::string_view t) {
 // Flag pictures 1 to 7 exist; another number leaves the flags as they are.
 inline constexpr int FlagPictures = 7;
 
+// Fields whose value another field's range depends on. The checker notes
+// them in a first pass over the file, so a range may depend on a line before
+// or after its own.
+enum class Key { None, Age, MatchDay, Competition, EuropeanTies, Count };
+
+struct Known {
+    std::array<double, static_cast<size_t>(Key::Count)> value{};
+    constexpr double operator[](Key k) const { return value[static_cast<size_t>(k)]; }
+};
+
+// A tighter top of a range, from other fields of the file and the league's
+// last club index G, with the case it applies in for the message.
+struct Top {
+    double hi;
+    const char* when;
+};
+using TopOf = Top (*)(const Known&, int G);
+
 // What a line must hold beyond its kind, and what the field is, for the
 // message that names a line breaking it.
 struct Rule {
@@ -84,6 +107,20 @@ struct Rule {
     bool whole = false;   // no fraction (a text line; a 16-bit line is rounded anyway)
     bool orEmpty = false; // an empty line passes too (a variable never assigned)
     const char* what = "";
+    bool held = false;    // any number passes and loads held within lo to hi
+    Key key = Key::None;  // the checker notes the line's number under this key
+    TopOf top = nullptr;  // a top that depends on other fields
+
+    constexpr Rule as(Key k) const {
+        Rule r = *this;
+        r.key = k;
+        return r;
+    }
+    constexpr Rule upTo(TopOf t) const {
+        Rule r = *this;
+        r.top = t;
+        return r;
+    }
 };
 
 // A number from lo to hi; fractions are rounded as the field's kind does.
@@ -96,10 +133,15 @@ constexpr Rule NumberOrNone(const char* what, double lo, double hi) { return {Ru
 constexpr Rule CountOrNone(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, true, true, what}; }
 // A name the career cannot do without.
 constexpr Rule Named(const char* what) { return {Rule::Named, 0, 0, false, false, what}; }
+// A number of any size that loads held within lo to hi: play holds the
+// field there, and files of earlier versions may hold more.
+constexpr Rule Held(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, false, false, what, true}; }
 
-// Money has no ceiling in play (the casino doubles a stake), but no career
-// comes near a trillion.
-inline constexpr double MoneyLimit = 1e12;
+// The bank account and the depot loads held to the ceiling play holds them
+// to; the fortune, their sum with the property, to the ceiling of a money
+// line. The next look at the private screen sums the fortune again.
+inline constexpr double AccountLimit = AccountCeiling;
+inline constexpr double MoneyLimit = MoneyCeiling;
 // Scores come from goals and fortune; no career comes near a trillion.
 inline constexpr double ScoreLimit = 1e12;
 // Starting ages are 17 to 22 and no player is kept on past 38; the margin
@@ -111,12 +153,29 @@ inline constexpr double MostPoints = 120;
 // A ban or an injury keeps the player out for a few weeks, never a season.
 inline constexpr double LongestAbsence = 50;
 
+// The tops that depend on other fields. A season and an age go up together
+// at each season end, and a career starts at 17 or later in season 1.
+inline constexpr Top SeasonTop(const Known& k, int) { return {k[Key::Age] - (YoungestAge - 1), "at the player's age"}; }
+// The season ends in the league week of match day 2G + 1; a cup or European
+// week after the last league match day stands one above it.
+inline constexpr Top MatchDayTop(const Known& k, int G) {
+    const int c = static_cast<int>(k[Key::Competition]);
+    if (c == Competition::Cup || c == Competition::European) return {2.0 * G + 1, "in a cup or European week"};
+    return {2.0 * G, "in a league or national week"};
+}
+// A league week books at most 3 points a club and a yellow card or none,
+// and moves the match day on by one; both start the season at 0.
+inline constexpr Top PointsTop(const Known& k, int) { return {3 * k[Key::MatchDay], "by the match day"}; }
+inline constexpr Top CardsTop(const Known& k, int) { return {k[Key::MatchDay], "by the match day"}; }
+// A Champions-league group round is two matches and one European tie.
+inline constexpr Top GroupPointsTop(const Known& k, int) { return {6 * k[Key::EuropeanTies], "by the European ties played"}; }
+
 // Lines 4 to 369 + 5N: everything of the first file version after the header.
 template <class S> void walkBlock1(Game& g, S& s, int G) {
     using std::size_t;
     s.num(KS_FIELD(g.saison().letztechance), Within("the board's last chance", 0, 1));
     s.text(KS_FIELD(g.frmMDI().Label2.Caption), Named("the player's name"));
-    s.text(KS_FIELD(g.frmMDI().Label3.Caption), Count("the player's age", YoungestAge, OldestAge));
+    s.text(KS_FIELD(g.frmMDI().Label3.Caption), Count("the player's age", YoungestAge, OldestAge).as(Key::Age));
     s.text(KS_FIELD(g.frmMDI().Label8.Caption));
     s.text(KS_FIELD(g.frmMDI().Label10.Caption), Named("the player's club"));
     s.text(KS_FIELD(g.frmMDI().Label4.Caption));
@@ -180,7 +239,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         s.text(KS_FIELD(g.Form4().Tor[c].Caption));
         s.text(KS_FIELD(g.Form4().Torto[c].Caption));
     }
-    s.text(KS_FIELD(g.Form4().saison.Caption), Count("the season number", 1, 100));
+    s.text(KS_FIELD(g.Form4().saison.Caption), Count("the season number", 1, 100).upTo(SeasonTop));
     s.text(KS_FIELD(g.Form4().prbo.Caption));
     s.text(KS_FIELD(g.Form4().nabo.Caption));
     s.text(KS_FIELD(g.Form4().trbo.Caption));
@@ -197,7 +256,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form3().wetpo.Caption));
     s.flag(KS_FIELD(g.Form3().chpul.Visible));
     s.flag(KS_FIELD(g.Form3().chpu.Visible));
-    s.text(KS_FIELD(g.Form3().chpu.Caption), Count("the Champions-league points", 0, 18));
+    s.text(KS_FIELD(g.Form3().chpu.Caption), Count("the Champions-league points", 0, 18).upTo(GroupPointsTop));
     s.then([&] {
         // A caption that holds no number leaves the mirrored points as they are.
         const std::string& points = g.Form3().chpu.Caption;
@@ -209,8 +268,8 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     }
     for (int i = 0; i <= G; ++i) {
         s.item(KS_FIELD(g.Form3().tabver), i);
-        s.item(KS_FIELD(g.Form3().punkteso), i, Count("a club's points", 0, MostPoints));
-        s.item(KS_FIELD(g.Form3().punkte), i, Count("a club's points", 0, MostPoints));
+        s.item(KS_FIELD(g.Form3().punkteso), i, Count("a club's points", 0, MostPoints).upTo(PointsTop));
+        s.item(KS_FIELD(g.Form3().punkte), i, Count("a club's points", 0, MostPoints).upTo(PointsTop));
         s.item(KS_FIELD(g.Form3().List1), i);
         s.item(KS_FIELD(g.Form3().List2), i);
     }
@@ -228,10 +287,13 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.num(KS_FIELD(g.Form1().tclever), Within("points given to a skill", 0, 5));
     s.num(KS_FIELD(g.Form1().tstandart), Within("points given to a skill", 0, 5));
     s.num(KS_FIELD(g.Form1().tfit), Within("the training points given", 0, 25));
-    s.num(KS_FIELD(g.Form1().dif), Within("the week's training gain", -100, 100));
+    // The training holds each skill to 100, so a week's gain from a skill
+    // anywhere in its range is as low as 5 times 900 below.
+    s.num(KS_FIELD(g.Form1().dif), Within("the week's training gain", -4500, 100));
     s.flag(KS_FIELD(g.Form1().nTb.Visible));
     for (size_t k = 0; k < 7; ++k) {
-        s.text(KS_FIELD(g.Form1().nT[k].Caption));
+        // The match-day start makes them the skills.
+        s.text(KS_FIELD(g.Form1().nT[k].Caption), k < 6 ? Within("a skill", -1000, 1000) : Within("the skills' total", -7000, 7000));
         s.flag(KS_FIELD(g.Form1().nT[k].Visible));
     }
     for (size_t k = 0; k < 5; ++k) s.flag(KS_FIELD(g.Form1().UpDown1[k].Enabled));
@@ -247,8 +309,13 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     for (size_t k = 0; k < 5; ++k) s.text(KS_FIELD(g.Form1().Label5[k].Caption), Count("points given to a skill", 0, 5));
     s.text(KS_FIELD(g.Form1().Label5[5].Caption));
     s.then([&] {
-        // The coach's face for the saved week's gain, as the training verdict shows it.
+        // The total is the sum of the skills, whatever the file says; every
+        // change of a skill moves the total with it from here on.
         Form1& f1 = g.Form1();
+        double total = 0;
+        for (size_t k = 0; k < 6; ++k) total += f1.Label3[k].Caption.num();
+        if (f1.Label3[6].Caption.num() != total) f1.Label3[6].Caption = str(total);
+        // The coach's face for the saved week's gain, as the training verdict shows it.
         if (f1.dif >= 3) f1.Picture1.number = 2;
         if (f1.dif < 3) f1.Picture1.number = 4;
         if (f1.dif < 1) f1.Picture1.number = 1;
@@ -261,37 +328,38 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form2().aufg.Caption));
     s.text(KS_FIELD(g.Form2().tb.Caption));
     s.flag(KS_FIELD(g.Form2().ver));
-    s.num(KS_FIELD(g.Form2().Spieltag), Within("the league match day", 0, 2 * G + 1));
+    s.num(KS_FIELD(g.Form2().Spieltag), Within("the league match day", 0, 2 * G + 1).as(Key::MatchDay).upTo(MatchDayTop));
     s.num(KS_FIELD(g.Form2().a), Within("the own club's fixture offset", 0, 1));
     s.num(KS_FIELD(g.Form2().kader), Within("the national-team level", -1, 4));
     s.num(KS_FIELD(g.Form2().rueck), Within("the resignation from the national team", 0, 1));
-    s.num(KS_FIELD(g.Form2().Spielart), Within("the competition of the week's match", Competition::League, Competition::National));
+    s.num(KS_FIELD(g.Form2().Spielart), Within("the competition of the week's match", Competition::League, Competition::National).as(Key::Competition));
     s.num(KS_FIELD(g.Form2().Runde), Within("the cup round", 0, 6));
     s.num(KS_FIELD(g.Form2().Rundeue), Within("the European round", 0, 7));
     s.num(KS_FIELD(g.Form2().gewp), Within("the cup place", 0, 1));
-    s.num(KS_FIELD(g.Form2().ausf), Within("the matches still to sit out", 0, LongestAbsence));
+    s.num(KS_FIELD(g.Form2().ausf), Held("the matches still to sit out", 0, LongestAbsence));
     s.num(KS_FIELD(g.Form2().gesu), Within("the salary level", 0, 10));
     s.num(KS_FIELD(g.Form2().b), Within("the cup matches won", 0, 7));
-    s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, 7));
+    s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, 7).as(Key::EuropeanTies));
     s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, 7));
     s.num(KS_FIELD(g.Form2().gewue), Within("the European place", 0, 1));
     s.var(KS_FIELD(g.Form2().nat));
     s.num(KS_FIELD(g.Form2().gewna), Within("the national team's tournament place", 0, 1));
 
-    for (size_t k = 6; k <= 9; ++k) s.whole(KS_FIELD(g.Form5().Label1[k].Caption), Within("money", -MoneyLimit, MoneyLimit));
+    for (size_t k = 6; k <= 8; ++k) s.whole(KS_FIELD(g.Form5().Label1[k].Caption), Held("money", -AccountLimit, AccountLimit));
+    s.whole(KS_FIELD(g.Form5().Label1[9].Caption), Held("money", -MoneyLimit, MoneyLimit));
     s.text(KS_FIELD(g.Form5().Label1[11].Caption));
     // The private screen copies the age when it first opens, which may be
     // before the career starts; the season end brings it up to date.
     s.text(KS_FIELD(g.Form5().Label1[12].Caption), CountOrNone("the player's age", YoungestAge, OldestAge));
     s.text(KS_FIELD(g.Form5().Label1[15].Caption), Count("the number of children", 0, 10));
     s.text(KS_FIELD(g.Form5().Label1[16].Caption));
-    s.text(KS_FIELD(g.Form5().karten.Caption), Count("the yellow cards", 0, LongestAbsence));
+    s.text(KS_FIELD(g.Form5().karten.Caption), Count("the yellow cards", 0, LongestAbsence).upTo(CardsTop));
     s.text(KS_FIELD(g.Form5().injured[0].Caption));
-    s.text(KS_FIELD(g.Form5().injured[1].Caption), Count("the matches still to sit out", 0, LongestAbsence));
+    s.text(KS_FIELD(g.Form5().injured[1].Caption), Held("the matches still to sit out", 0, LongestAbsence));
     s.text(KS_FIELD(g.Form5().zuf.Caption));
     s.check(KS_FIELD(g.Form5().Check1.Value));
     s.check(KS_FIELD(g.Form5().Check2.Value));
-    s.dbl(KS_FIELD(g.Form5().bank), Within("money", -MoneyLimit, MoneyLimit));
+    s.dbl(KS_FIELD(g.Form5().bank), Held("money", -AccountLimit, AccountLimit));
     s.num(KS_FIELD(g.Form5().haus), Within("the home owned", 0, 4));
     s.num(KS_FIELD(g.Form5().auto_), Within("the car owned", 0, 3));
     s.num(KS_FIELD(g.Form5().flug), Within("the airplane owned", 0, 1));

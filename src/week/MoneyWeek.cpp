@@ -22,10 +22,9 @@ void Line(Game& g, const std::string& text) { g.erg().fin.Caption = text; }
 // The same amount on the bank account and then on the fortune; each write
 // runs the private screen's hook. `whole` cuts the old values to whole euros first.
 void Book(Game& g, double x, bool whole = false) {
-    auto& money = g.Form5().Label1;
+    auto& f5 = g.Form5();
     auto value = [whole](const Label& l) { return whole ? Int(l.Caption.num()) : l.Caption.num(); };
-    money[7].Caption = str(value(money[7]) + x);
-    money[9].Caption = str(value(money[9]) + x);
+    f5.book(value(f5.Label1[7]) + x, value(f5.Label1[9]) + x);
 }
 
 // The wife's contentment moves, her sound plays and her mood shows.

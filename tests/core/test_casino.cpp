@@ -89,6 +89,13 @@ TEST_F(Casino, ASpinSettlesTheStakeOnTheBankAndTheFortune) {
         {"number 7 is the bank's", "1000", "100", 0, 0.2, 0.85, 3, "-100", "-100", "900", "900",
          "0 - The bank says: Thank you!"},
         {"so is 8", "1000", "100", 1, 0.9, 0.99, 3, "-100", "-100", "900", "900", "0 - The bank says: Thank you!"},
+        // The account's ceiling: a win pays only up to it, and the fortune takes what the bank paid.
+        {"all in below the ceiling", "60000000000000", "60000000000000", 0, 0.2, 0.1, 0, "39999999999999",
+         "99999999999999", "99999999999999", "99999999999999", ""},
+        {"a win at the ceiling pays nothing", "99999999999999", "5", 0, 0.2, 0.1, 0, "0", "5", "99999999999999",
+         "99999999999999", ""},
+        {"a loss at the ceiling", "99999999999999", "99999999999999", 1, 0.2, 0.1, 0, "-99999999999999",
+         "-99999999999999", "0", "0", ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

@@ -181,6 +181,12 @@ TEST_F(Trading, BuyingAndSellingMoveMoneyBetweenTheFundsAndTheShares) {
         {"one more than held", false, "100", "5", "6", "You don't have enough shares!", "5", "100", "70", "6"},
         {"2.7 sells 2", false, "100", "5", "2.7", "", "3", "128", "42", "2.7"},
         {"a negative sale is no amount", false, "100", "5", "-3", "Please enter an amount.", "5", "100", "70", "0"},
+        // The bank account and the depot each hold no more than their ceiling.
+        {"a sale past the account's ceiling", false, "99999999999990", "5", "1",
+         "Your bank account can't hold that much money!", "5", "99999999999990", "70", "1"},
+        {"a sale up to it", false, "99999999999985", "5", "1", "", "4", "99999999999999", "56", "1"},
+        {"a buy past the depot's ceiling", true, "1000", "7142857142857", "1", "Your depot can't hold that much!",
+         "7142857142857", "1000", "99999999999998", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -75,7 +75,10 @@ TEST_F(MatchEngine, FirstHalfWithAnInjuryEndsAtTheHalfTimeBoard) {
 }
 
 TEST_F(MatchEngine, InjuryLengthRoundsHalfToEven) {
-    for (auto [total, out] : {std::pair{250, 2}, std::pair{350, 4}, std::pair{349, 3}, std::pair{150, 2}}) {
+    // At a total of 50 or less the rounding gives none: still one match out,
+    // as every other injury.
+    for (auto [total, out] : {std::pair{250, 2}, std::pair{350, 4}, std::pair{349, 3}, std::pair{150, 2},
+                              std::pair{50, 1}, std::pair{0, 1}}) {
         f2().aufg.Caption = "on the field";
         f2().ausf = 0;
         game.Form1().Label3[6].Caption = str(total);

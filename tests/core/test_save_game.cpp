@@ -79,6 +79,7 @@ TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
         game.Form6().ascore = 17;
         game.Form1().dif = 6;
         game.Form3().chpu.Caption = "5";
+        game.Form2().bue = 1; // one group round played
         game.erg().spa.Caption = "";
 
         std::string path = folder.file(std::string(c.country) + ".qvl");
@@ -481,18 +482,24 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
         {6, "-5"},
         {6, "19.5"},
         {344 + N5, "-5"},                   // the private screen's age
-        {340 + N5, "12345678901234567890123"}, // bank account
-        {341 + N5, "-1e400"},               // property value
+        {340 + N5, "rich"},                 // bank account: money is a number
         {298 + N5, "5e15"},                 // a skill
         {304 + N5, "-1e400"},               // the skills' total
         {67, "1e13"},                       // a score
-        {353 + N5, "1e300"},
+        {323 + N5, " 35 "},                 // match day 2G + 1 in a league week: the season never ends
+        {323 + N5, "x"},                    // a ranged 16-bit line that is no number
+        {323 + N5, " 70000 "},              //  or none a 16-bit field holds
+        {270 + N5, "-4501 "},               // the week's training gain
+        {171 + 2, "3"},                     // points at match day 0
+        {347 + N5, "1"},                    // a yellow card at match day 0
+        {156, "1"},                         // group points before a European tie
+        {85, "6"},                          // season 6 at the age of 19
+        {282 + N5, "text"},                 // a trained skill
         {10, " 0 "},                        // nation: no flag
         {11, " 18 "},                       // club index past the league
         {325 + N5, " 5 "},                  // national-team level
         {328 + N5, " 7 "},                  // cup round
         {329 + N5, " 8 "},                  // European round
-        {331 + N5, "-1 "},                  // matches to sit out
         {332 + N5, " 11 "},                 // salary level
         {333 + N5, " 8 "},                  // cup matches won
         {334 + N5, " 8 "},                  // European matches played
@@ -507,7 +514,6 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
         {171 + 2, "121"},                   // points in club order: never listed
         {345 + N5, "11"},                   // children
         {347 + N5, "2.5"},                  // yellow cards
-        {349 + N5, "99"},                   // matches still out
         {354 + N5, " 5 "},                  // home
         {355 + N5, "-1 "},                  // car
         {359 + N5, "-701 "},                // fitness coach's cost
@@ -540,6 +546,11 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
                                         "week's match, a number from 0 to 3"),
               std::string::npos)
         << ui.boxes.back().text;
+    loadLines(edited(good, 323 + N5, "x"));
+    EXPECT_NE(ui.boxes.back().text.find("line 413 holds \"x\" where a saved game holds the league match day, a "
+                                        "number from 0 to 34 in a league or national week"),
+              std::string::npos)
+        << ui.boxes.back().text;
     loadLines(edited(good, 5, ""));
     EXPECT_NE(ui.boxes.back().text.find("line 5 is empty where a saved game holds the player's name"),
               std::string::npos)
@@ -551,20 +562,29 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
     EXPECT_EQ(SaveGameLines(game), before);
 }
 
-// The ranges are what a game itself writes: their ends load, in both league sizes.
+// The ranges are what a game itself writes: their ends load, in both league
+// sizes, with the fields they depend on.
 TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
-    struct Case { const char* country; int line; const char* value; } cases[] = {
-        {"Germany", 323 + 90, " 35 "}, {"England", 323 + 100, " 39 "}, {"England", 11, " 19 "},
-        {"Germany", 327 + 90, " 3 "},  {"Germany", 325 + 90, "-1 "},    {"Germany", 332 + 90, " 10 "},
-        {"Germany", 6, " 45 "},         {"Germany", 344 + 90, ""},       {"Germany", 340 + 90, "-2147483647"},
-        {"Germany", 171 + 2, "120"},    {"Germany", 5, " "},             {"Germany", 392 + 90, ""},
-        {"Germany", 359 + 90, "-700 "}, {"Germany", 335 + 90, " 7 "},    {"Germany", 6, "15"}};
+    struct Edit { int line; const char* value; };
+    struct Case { const char* country; Edit edit; Edit with = {0, ""}; Edit also = {0, ""}; } cases[] = {
+        {"Germany", {323 + 90, " 35 "}, {327 + 90, " 1 "}}, {"England", {323 + 100, " 39 "}, {327 + 100, " 2 "}},
+        {"Germany", {323 + 90, " 34 "}},                     {"England", {323 + 100, " 38 "}, {327 + 100, " 3 "}},
+        {"England", {11, " 19 "}},
+        {"Germany", {327 + 90, " 3 "}},  {"Germany", {325 + 90, "-1 "}},    {"Germany", {332 + 90, " 10 "}},
+        {"Germany", {6, " 45 "}},         {"Germany", {344 + 90, ""}},       {"Germany", {340 + 90, "-2147483647"}},
+        {"Germany", {171 + 2, "105"}, {323 + 90, " 35 "}, {327 + 90, " 1 "}},
+        {"Germany", {347 + 90, "34"}, {323 + 90, " 34 "}},
+        {"Germany", {156, "18"}, {334 + 90, " 3 "}},
+        {"Germany", {85, "31"}, {6, "45"}},
+        {"Germany", {5, " "}},             {"Germany", {392 + 90, ""}},
+        {"Germany", {359 + 90, "-700 "}}, {"Germany", {335 + 90, " 7 "}},    {"Germany", {6, "15"}}};
     for (auto& c : cases) {
-        SCOPED_TRACE(std::string(c.country) + " line " + std::to_string(c.line));
+        SCOPED_TRACE(std::string(c.country) + " line " + std::to_string(c.edit.line));
         newProgram();
         startCareer(c.country);
         Lines l = save(folder.file("ends.qvl"));
-        line(l, c.line) = c.value;
+        for (const Edit& e : {c.edit, c.with, c.also})
+            if (e.line) line(l, e.line) = e.value;
         ui.boxes.clear();
         loadLines(l);
         ASSERT_EQ(ui.boxes.size(), 1u);
@@ -597,4 +617,47 @@ TEST_F(SaveGame, ARichPlayersAccountLoadsAsSaved) {
     EXPECT_EQ(game.Form5().Label1[7].Caption.str(), "3000000000");
     EXPECT_EQ(game.Form5().Label1[9].Caption.str(), "3000000000");
     EXPECT_EQ(save(folder.file("rich-again.qvl")), saved);
+}
+
+// What play holds to a ceiling loads held there, whatever an earlier version
+// wrote: money past the account's ceiling, weeks out counted below 0.
+TEST_F(SaveGame, AValuePlayHoldsLoadsHeld) {
+    const int N5 = 90;
+    struct Case { int line; const char* value; std::function<std::string()> field; const char* held; } cases[] = {
+        {340 + N5, "1211908933650", [&] { return game.Form5().Label1[7].Caption.str(); }, "1211908933650"},
+        {340 + N5, "12345678901234567890123", [&] { return game.Form5().Label1[7].Caption.str(); }, "99999999999999"},
+        {341 + N5, "-1e400", [&] { return game.Form5().Label1[8].Caption.str(); }, "-99999999999999"},
+        {342 + N5, "5e15", [&] { return game.Form5().Label1[9].Caption.str(); }, "999999999999999"},
+        {353 + N5, "1e300", [&] { return str(game.Form5().bank); }, "99999999999999"},
+        {331 + N5, "-2 ", [&] { return str(game.Form2().ausf); }, "0"},
+        {331 + N5, "1e9", [&] { return str(game.Form2().ausf); }, "50"},
+        {349 + N5, "-1", [&] { return game.Form5().injured[1].Caption.str(); }, "0"},
+        {349 + N5, "3", [&] { return game.Form5().injured[1].Caption.str(); }, "3"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " \"" + c.value + "\"");
+        newProgram();
+        startCareer();
+        Lines l = save(folder.file("held.qvl"));
+        line(l, c.line) = c.value;
+        ui.boxes.clear();
+        loadLines(l);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].title, "Loaded.") << ui.boxes[0].text;
+        EXPECT_EQ(c.field(), c.held);
+    }
+}
+
+// A file whose skill total is not the sum of its skills loads with the sum:
+// the week's training gain is worked out from it, and a total far off would
+// give a gain no save takes.
+TEST_F(SaveGame, TheSkillTotalLoadsAsTheSumOfTheSkills) {
+    startCareer();
+    Lines l = save(folder.file("total.qvl"));
+    double sum = 0;
+    for (int k = 0; k < 6; ++k) sum += val(line(l, 298 + 90 + k));
+    line(l, 304 + 90) = "6999";
+    loadLines(l);
+    ASSERT_EQ(ui.boxes.back().title, "Loaded.") << ui.boxes.back().text;
+    EXPECT_EQ(game.Form1().Label3[6].Caption.num(), sum);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "life/Form5.h"
 #include "support/Fakes.h"
 #include "support/autoplay/Career.h"
 
@@ -133,3 +134,22 @@ INSTANTIATE_TEST_SUITE_P(Careers, FinalsLost,
                                            FinalsCase{{"England", 5, 224u, "17"}, 2, {1, 0, 1}},
                                            FinalsCase{{"Germany", 5, 29u, "20"}, 1, {0, 0, 1}},
                                            FinalsCase{{"Netherlands", 1, 46u, "18"}, 1, {1, 0, 0}}));
+
+// A player who saves, stakes the whole account at the casino and loads the
+// save after every loss doubles his money each week. The account stops at
+// its ceiling, the fortune stays bank + property + shares, and every week's
+// save there, and the weeks after, loads again.
+TEST(WholeCareerAllIn, TheCasinoFillsTheAccountToItsCeilingAndEverySaveLoads) {
+    Checks checks = test::FailingChecks();
+    CareerSetup setup;
+    setup.seed = 7;
+    setup.allInAtTheCasino = true;
+    setup.saveEveryWeek = true;
+    setup.stopAfterSeasons = 2;
+    Career career(setup, checks);
+    const CareerRecord& r = career.play();
+    EXPECT_GE(r.allInWins, 37);
+    EXPECT_GE(r.reloads, 10);
+    EXPECT_GE(r.weeksAtTheCeiling, 1);
+    EXPECT_GE(r.roundTrips, r.weeks);
+}

@@ -306,8 +306,45 @@ void Career::sideScreens() {
     // Only where the player could reach them: the toolbar is usable.
     if (!g.frmMDI().tlbMDI.Buttons[2].Enabled) return;
     media_->playWeek();
+    if (setup_.allInAtTheCasino) allInAtTheCasino();
     spender_.week(g, pick_, c_);
     record_.coachCalls += callNationalCoach(g, pick_, c_);
+}
+
+// Saves, stakes the whole account and loads the save after a loss, until a
+// spin is won or the account stands at its ceiling.
+void Career::allInAtTheCasino() {
+    Game& g = *game_;
+    auto& mdi = g.frmMDI();
+    auto& f5 = g.Form5();
+    ui_.file = saves_.file("casino.qvl");
+    for (int spin = 0; spin < 100; ++spin) {
+        mdi.tlbMDI_ButtonClick("Privat");
+        const double bank = Int(f5.Label1[7].Caption.num());
+        record_.weeksAtTheCeiling += spin == 0 && bank == AccountCeiling;
+        if (!f5.Command1[0].Enabled || bank < 1 || bank >= AccountCeiling || !mdi.mnuSpeichern.Enabled) break;
+        mdi.mnuSpeichern_Click();
+        f5.Command1_Click(0);
+        auto& casino = g.frmcasino();
+        casino.Text1.Text = str(bank);
+        casino.Command1_Click(pick_.Rnd() < 0.5 ? 0 : 1);
+        casino.end_Click();
+        const double after = f5.Label1[7].Caption.num();
+        MoneySpender::checkFortune(g, "after all in", c_);
+        if (after > bank) {
+            c_.eq(after, std::min(2 * bank, AccountCeiling), "a win all in doubles the account up to its ceiling");
+            ++record_.allInWins;
+            break;
+        }
+        // Lost: back to the save, as the player would.
+        const int loaded = record_.boxes["Loaded."];
+        mdi.mnuÖffnen_Click();
+        g.collectGarbage();
+        if (!c_.that(record_.boxes["Loaded."] == loaded + 1, "the save before the spin loads")) break;
+        c_.eq(Int(f5.Label1[7].Caption.num()), bank, "the account as saved");
+        ++record_.reloads;
+    }
+    ui_.file.reset();
 }
 
 // The season end after the season screen's button: the titles screen, then

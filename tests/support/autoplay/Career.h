@@ -45,6 +45,10 @@ struct CareerSetup {
     // Such a copy at every week the player could save in.
     bool forkEveryWeek = false;
     int forkLength = 6;
+    // Each week the player saves, stakes the whole bank account at the
+    // casino and, after a loss, loads the save and stakes again, until the
+    // account stands at its ceiling.
+    bool allInAtTheCasino = false;
     // Checks every week's invariants; a benchmark turns them off.
     bool checkWeeks = true;
     std::string programFolder = KS_PROGRAM_DIR;
@@ -59,6 +63,8 @@ struct CareerRecord {
     int weddings = 0, updates = 0, interviews = 0, shows = 0;
     int purchases = 0, spins = 0, trades = 0, spends = 0, coachCalls = 0;
     int roundTrips = 0, forks = 0;
+    // All in at the casino: spins won, saves loaded after a loss, weeks begun at the ceiling.
+    int allInWins = 0, reloads = 0, weeksAtTheCeiling = 0;
     // Finals the club lost: the cup, the Champions league, the UEFA cup.
     std::array<int, 3> finalsLost{};
     std::string end; // the reason on the career-score screen; empty when cut off at maxSeasons
@@ -69,16 +75,18 @@ struct CareerRecord {
 class PlayerUi : public Ui {
 public:
     std::map<std::string, int>* counts = nullptr;
+    // What the file dialogs answer: cancelled unless set.
+    std::optional<std::string> file;
     MsgAnswer msgBox(const std::string&, const std::string& title, MsgButtons buttons, MsgIcon) override;
     std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& preset) override {
         return preset;
     }
     std::optional<std::string> openFile(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
+        return file;
     }
     std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
                                         const std::string&) override {
-        return std::nullopt;
+        return file;
     }
     void endProgram() override {}
 };
@@ -126,6 +134,7 @@ private:
 
     void startGame();
     void sideScreens();
+    void allInAtTheCasino();
     bool seasonEnd();
     void checkWeek();
     void checkWayOn();
