@@ -540,6 +540,17 @@ bool MainWindow::reaches(const QWidget* w, const QRect& part) const {
     return !coveredInFront(s, part.translated(w->mapTo(area_, QPoint(0, 0))));
 }
 
+void MainWindow::bringForward(const QWidget* w) {
+    // As a window on a desktop: a press on what shows of a screen behind the
+    // one in front brings that screen to the front, so that the statistics
+    // screen of "Playing on" never hides for good a match that goes on.
+    const ScreenView* view = nullptr;
+    const Screen* s = screenOf(w, &view);
+    if (!s || game_.inFront(*s)) return;
+    Screen* pressed = const_cast<Screen*>(s);
+    act([this, pressed] { game_.show(*pressed); });
+}
+
 void MainWindow::focusFront() {
     ScreenView* v = frontView();
     if (!v) return;
@@ -595,7 +606,10 @@ bool MainWindow::eventFilter(QObject* o, QEvent* e) {
     default:
         reach = reaches(w);
     }
-    if (reach) return false;
+    if (reach) {
+        if (e->type() == QEvent::MouseButtonPress) bringForward(w);
+        return false;
+    }
     // Qt hands the focus to a pressed widget before anyone sees the press.
     if (e->type() == QEvent::MouseButtonPress) focusFront();
     return true;

@@ -130,6 +130,7 @@ private:
     const Screen* screenOf(const QWidget* w, const ScreenView** view) const;
     bool coveredInFront(const Screen* s, const QRect& r) const;
     bool reaches(const QWidget* w, const QRect& part) const;
+    void bringForward(const QWidget* w);
     // The screen in front takes the keyboard focus: its first box to type
     // in, or the screen itself.
     void focusFront();

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "chance/HZ.h"
+#include "chance/action.h"
 #include "chance/erg.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -231,4 +232,50 @@ TEST_F(EndGameInAMatch, WhileOKWaitsItIsPressedWhereItShows) {
     clock.ms += 5000;
     window->act([&] { shipped.Form2().Timer1_Timer(); });
     playOnToFullTime();
+}
+
+TEST_F(EndGameInAMatch, InAChanceSceneAPressOnWhatShowsBringsTheSceneBack) {
+    openMatchDayOne();
+    // Minute 0: an attack of the own side's; "O.K." opens the scene of a goal kick.
+    rnd.script.insert(rnd.script.begin(), {0.5, 0.95, 0.0, 0.9, 0.5, 0.0});
+    window->act([&] { shipped.Form2().aufg.Caption = PlayerStatus::OnTheField; });
+    QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
+    QTest::mouseClick(board()->findChild<QPushButton*>("cok"), Qt::LeftButton);
+    ASSERT_TRUE(shipped.action().Visible) << "the chance scene";
+    endAndPlayOn();
+    QWidget* scene = view(shipped.action());
+    auto* zone = scene->findChild<QWidget*>("stage")->childAt(60, 60);
+    ASSERT_NE(zone, nullptr);
+    EXPECT_FALSE(window->reaches(zone)) << "the goal lies under the statistics screen";
+    // A click on what shows of the scene brings it to the front again.
+    const QPoint aside(scene->width() - 20, scene->height() / 2);
+    ASSERT_TRUE(window->reaches(scene, aside));
+    QTest::mouseClick(scene, Qt::LeftButton, {}, aside);
+    ASSERT_TRUE(shipped.inFront(shipped.action()));
+    ASSERT_TRUE(window->reaches(zone));
+    // The shot, then "continue" on the scene and on the board.
+    QTest::mousePress(zone, Qt::LeftButton);
+    clock.ms += 300;
+    window->act([&] { shipped.action().Timer1_Timer(); });
+    QTest::mouseRelease(zone, Qt::LeftButton);
+    ASSERT_TRUE(shipped.action().Command1.Enabled) << "the shot was taken";
+    QTest::mouseClick(scene->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    ASSERT_TRUE(shipped.Form2().weiter.Visible);
+    QTest::mouseClick(board()->findChild<QPushButton*>("weiter"), Qt::LeftButton);
+    playOnToFullTime();
+}
+
+// A press on what shows of the board under the paper brings nothing forward:
+// the week is closed, and the board waits for the paper.
+TEST_F(EndGameInAMatch, UnderThePaperAPressOnTheBoardBringsItNotForward) {
+    openMatchDayOne();
+    window->act([&] { shipped.Form2().aufg.Caption = PlayerStatus::OnTheStand; });
+    playToFullTime();
+    QTest::mouseClick(weekButton(), Qt::LeftButton);
+    ASSERT_TRUE(shipped.inFront(shipped.erg()));
+    const std::string before = week();
+    for (int y = 0; y < board()->height(); y += 10)
+        for (int x = 0; x < board()->width(); x += 10) QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(x, y));
+    EXPECT_TRUE(shipped.inFront(shipped.erg()));
+    EXPECT_EQ(week(), before);
 }
