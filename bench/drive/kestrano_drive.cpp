@@ -302,8 +302,9 @@ public:
         if (a && a->isEnabled() && !boxOpen()) a->trigger();
     }
 
-    // Spends the week's training points and trains.
+    // Opens the training screen, spends the week's training points and trains.
     void train() {
+        trigger("Training");
         QWidget* v = view(g_.Form1());
         for (int guard = 0; guard < 40 && g_.Form1().Label5[5].Caption.num() > 0; ++guard)
             press(v, QString("UpDown1_up_%1").arg(pick(5)));
@@ -418,10 +419,7 @@ private:
                 return afterWeek();
             }
         }
-        if (g_.Form1().Command1.Enabled) {
-            trigger("Training");
-            return train();
-        }
+        if (g_.Form1().Command1.Enabled) return train();
         toMatchDay();
     }
 
