@@ -1,20 +1,37 @@
 #!/bin/bash
-# The slowest single event of SEASONS seasons (default one) played by the
-# automatic player through the window under Xvfb: each handled event is
-# timed from its handler through the refresh of every view, and again with
-# the layout and paint after it; the time a message box waits for its
-# answer is left out. The window's own work on later turns of the event loop
-# (views and pictures made ready out of sight) is timed too, and each figure
-# has the processor time of the game's thread beside it. RUNS runs (default
-# 3), each with its five slowest.
+# The slowest single event of SEASONS seasons (default six: past the first
+# tournament summer a national player reaches, and as a rule past a season
+# award) played by the automatic player through the window under Xvfb: each
+# handled event is timed from its handler through the refresh of every view,
+# and again with the layout and paint after it; the time a message box waits
+# for its answer is left out. The window's own work on later turns of the
+# event loop (views and pictures made ready out of sight) is timed too, and
+# each figure has the processor time of the game's thread beside it. RUNS
+# runs (default 3), each with its five slowest, and at the end what the runs
+# passed through. A run whose player met a state no press leads on from says
+# so in its "played" line, and the script then fails.
 #   bench/event_time.sh [SEASONS]
 # The slowest event should stay under 16 ms, and so should each later piece.
 set -u
 . "$(dirname "$0")/drive/run.sh"
-SEASONS=${1:-1}
+SEASONS=${1:-6}
+PLAYED=$(mktemp)
 for run in $(seq "${RUNS:-3}"); do
     echo "run $run:"
     drive_start season "$SEASONS" || exit 1
     grep -v '^ready' "$DRIVE_OUT"
+    grep '^played' "$DRIVE_OUT" >>"$PLAYED"
     drive_stop
 done
+awk '{for (i = 2; i <= NF; ++i) {
+          if ($(i + 1) == "season" && $(i + 2) == "ends,") ends += $i
+          if ($(i + 1) == "season" && $(i + 2) == "awards,") awards += $i
+          if ($(i + 1) == "tournament" && $(i + 2) == "summers,") summers += $i
+      }
+      if (/the driver (was stuck|met)|nothing to press/) ++stuck}
+     END {printf "all runs: %d season ends, %d season awards, %d tournament summers; %d runs stuck\n",
+                 ends, awards, summers, stuck
+          exit stuck > 0}' "$PLAYED"
+status=$?
+rm -f "$PLAYED"
+exit $status

@@ -15,8 +15,11 @@
 // training, the match with every chance and pause, the next week, the breaks,
 // the titles and awards screens at a season end, and a look at the side
 // screens (career score with its update, public relations, private life)
-// as a player takes it. Every message box is shown for real and closed a
-// moment later. Both print how long each handled event took: its handler
+// as a player takes it. It plays as a player: every message box is shown
+// for real and answered a moment later, and nothing else happens while a box
+// is open; it clicks with the mouse only what the window lets a player reach;
+// and it ends, saying so, when the career reaches a state that no press can
+// lead on from. Both print how long each handled event took: its handler
 // and the refresh of every view, and besides that with the layout and paint
 // that follow, the time a box waits for its answer left out; and how long
 // the window's own work on later turns of the event loop took (views and
@@ -25,13 +28,15 @@
 // inflate.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,8 +44,10 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "chance/HZ.h"
@@ -226,29 +233,36 @@ private:
     int depth_ = 0;
 };
 
-// The desktop's boxes, with the time they wait for an answer told to the clock.
+// The desktop's boxes: counted while one is open, so that the driver answers
+// the box before anything else, and with the time they wait for an answer
+// told to the clock.
 class TimedUi : public Ui {
 public:
     TimedUi(gui::QtUi& inner, EventClock*& clock) : inner_(inner), clock_(clock) {}
+    int open = 0; // boxes open now; a box may open while another one waits
+
     MsgAnswer msgBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override {
-        return closed(inner_.msgBox(text, title, buttons, icon));
+        return shown([&] { return inner_.msgBox(text, title, buttons, icon); });
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& preset) override {
-        return closed(inner_.inputBox(prompt, title, preset));
+        return shown([&] { return inner_.inputBox(prompt, title, preset); });
     }
     std::optional<std::string> openFile(const std::string& title, const std::string& folder,
                                         const std::string& filter) override {
-        return closed(inner_.openFile(title, folder, filter));
+        return shown([&] { return inner_.openFile(title, folder, filter); });
     }
     std::optional<std::string> saveFile(const std::string& title, const std::string& folder,
                                         const std::string& proposedName, const std::string& filter) override {
-        return closed(inner_.saveFile(title, folder, proposedName, filter));
+        return shown([&] { return inner_.saveFile(title, folder, proposedName, filter); });
     }
     void endProgram() override { inner_.endProgram(); }
 
 private:
-    template <class T> T closed(T answer) {
+    template <class Ask> std::invoke_result_t<Ask> shown(Ask ask) {
+        ++open;
+        auto answer = ask();
+        --open;
         if (clock_) clock_->boxCloses();
         return answer;
     }
@@ -256,9 +270,13 @@ private:
     EventClock*& clock_;
 };
 
+// Plays as a player does: it answers an open box before anything else and
+// does nothing else while one is open, and it presses, with the mouse, only
+// what the window lets a player press (the screen in front, and what of the
+// screens beneath is in reach).
 class Driver {
 public:
-    Driver(Game& g, gui::MainWindow& mw) : g_(g), mw_(mw) {}
+    Driver(Game& g, gui::MainWindow& mw, const TimedUi& ui) : g_(g), mw_(mw), ui_(ui) {}
     std::function<void()> done; // once the weeks or seasons are played
     EventClock* clock = nullptr;
     int moves = 0;        // moves made so far, each on a turn of its own
@@ -267,18 +285,26 @@ public:
 
     void newCareer() {
         press(view(g_.start()), "Command3"); // play at the present resolution
-        named("Formstart/Command1", [this] { mw_.act([this] {
-            auto& fs = g_.Formstart();
-            fs.Text1_Change("Bench Player");
-            // A club of the top of the table, so that a career can last.
-            fs.Combo1.ListIndex = 1;
-            fs.Combo1.Text = fs.Combo1.List(1);
-            fs.Command1_Click();
-        }); });
+        QWidget* v = view(g_.Formstart());
+        if (auto* name = v ? v->findChild<QLineEdit*>("Text1") : nullptr; name && mw_.reaches(name)) {
+            QTest::mouseClick(name, Qt::LeftButton);
+            QTest::keyClicks(name, "Bench Player");
+        }
+        // A club of the top of the table, so that a career can last.
+        if (auto* club = v ? v->findChild<QComboBox*>("Combo1") : nullptr; club && mw_.reaches(club))
+            for (int guard = 0; guard < 3 && club->currentIndex() < 1; ++guard) QTest::keyClick(club, Qt::Key_Down);
+        press(v, "Command1");
     }
 
-    // Spends the week's training points and trains.
+    // Picks an item of the window's menu.
+    void choose(const char* item) {
+        auto* a = mw_.findChild<QAction*>(item);
+        if (a && a->isEnabled() && !boxOpen()) a->trigger();
+    }
+
+    // Opens the training screen, spends the week's training points and trains.
     void train() {
+        trigger("Training");
         QWidget* v = view(g_.Form1());
         for (int guard = 0; guard < 40 && g_.Form1().Label5[5].Caption.num() > 0; ++guard)
             press(v, QString("UpDown1_up_%1").arg(pick(5)));
@@ -287,20 +313,43 @@ public:
 
     void toMatchDay() { trigger("Spiel"); }
 
-    // One move of the career; the next is queued once this one has run.
+    // One move of the career. The next one is queued before this one is
+    // made: a move that opens a box waits inside it, and the next move
+    // answers the box there.
     void step() {
         ++moves;
+        if (boxOpen()) {
+            later(5);
+            return answerBox();
+        }
+        boxSeen_.reset();
+        if (holding_) { // a shot in the chance scene, let go after a moment
+            later(5);
+            if (Clock::now() >= releaseAt_) release();
+            return;
+        }
+        if (const std::string odd = oddState(); !odd.empty()) {
+            std::fprintf(stderr, "%s\n", odd.c_str());
+            ended_ = "the driver met " + odd;
+        }
         if (finished()) {
-            std::printf("played: %d weeks, %d season ends, %d shots in chance scenes, league match day %d, "
-                        "strength %s, age %s%s%s\n",
-                        weeks_, seasons_, shots_, g_.Form2().Spieltag, g_.frmMDI().Label4.Caption.c_str(),
+            std::printf("played: %d weeks, %d season ends, %d season awards, %d tournament summers, %d shots in "
+                        "chance scenes, league match day %d, strength %s, age %s%s%s\n",
+                        weeks_, seasons_, awards_, summers_, shots_, g_.Form2().Spieltag,
+                        g_.frmMDI().Label4.Caption.c_str(),
                         g_.frmMDI().Label3.Caption.c_str(), ended_.empty() ? "" : ", career ended: ",
                         ended_.c_str());
             if (clock) clock->report();
             return done();
         }
+        later(0);
+        const int before = presses_;
         move();
-        QTimer::singleShot(holding_ ? 150 + pick(250) : 0, [this] { step(); });
+        // Nothing pressed, again and again, with no box, pause or shot under
+        // way: the career waits for a press no player can make.
+        idle_ = presses_ == before ? idle_ + 1 : 0;
+        if (idle_ == 1000) ended_ = "nothing to press, with " + std::string(top() ? top()->name() : "nothing") +
+                                    " in front, minute " + str(g_.Form2().hze.Value);
     }
 
 private:
@@ -309,40 +358,68 @@ private:
         return seasonsLeft == 0 && !(g_.isLoaded<Form8>() && g_.Form8().Visible);
     }
 
+    bool boxOpen() const { return ui_.open > 0 || QApplication::activeModalWidget(); }
+
+    // The box in front is answered with its default button, a moment after
+    // it has been shown.
+    void answerBox() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return; // opening, or closing after its answer
+        if (!boxSeen_) boxSeen_ = Clock::now();
+        if (Clock::now() - *boxSeen_ < std::chrono::milliseconds(20)) return;
+        QAbstractButton* b = nullptr;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
+        else if (auto* buttons = w->findChild<QDialogButtonBox*>()) b = buttons->button(QDialogButtonBox::Ok);
+        if (!b) return;
+        boxSeen_.reset();
+        named("box " + w->windowTitle() + "/" + b->text(), [b] { QTest::mouseClick(b, Qt::LeftButton); });
+    }
+
+    // States a player's input must never reach.
+    std::string oddState() {
+        if (shown<action>() && shown<HZ>()) return "the chance scene beside the screen between match parts";
+        return {};
+    }
+
     void move() {
-        Form2& f2 = g_.Form2();
-        if (holding_) { // a shot in the chance scene is let go
-            QTest::mouseRelease(holding_, Qt::LeftButton);
-            holding_ = nullptr;
+        const Screen* front = top();
+        if (is<action>(front)) return scene();
+        if (is<HZ>(front)) return press(view(g_.HZ()), "Command1");
+        if (is<titel>(front)) return titles();
+        if (is<Form8>(front)) {
+            ++awards_;
+            return press(view(g_.Form8()), "Command1");
+        }
+        if (is<saison>(front)) return seasonBreak();
+        // A tournament summer: its screen leads to each match and, at the end, to the titles.
+        if (is<wm>(front)) {
+            if (!inSummer_) ++summers_;
+            inSummer_ = true;
+            return press(view(g_.wm()), "Command1");
+        }
+        Form2* f2 = g_.find<Form2>();
+        if (f2 && f2->pauseArmed.num() == 1) { // the pause timer resumes the match
+            ++presses_;
             return;
         }
-        if (shown<action>()) return scene();
-        if (shown<HZ>()) return press(view(g_.HZ()), "Command1");
-        if (f2.pauseArmed.num() == 1) return; // the pause timer resumes the match
-        if (shown<titel>()) return titles();
-        if (shown<Form8>()) return press(view(g_.Form8()), "Command1");
-        if (shown<saison>()) return seasonBreak();
-        // A tournament summer: its screen leads to each match and, at the end, to the titles.
-        if (g_.isLoaded<wm>() && g_.inFront(g_.wm())) return press(view(g_.wm()), "Command1");
         if (!errands_.empty()) {
             auto errand = errands_.front();
             errands_.pop_front();
+            ++presses_; // an errand may find nothing to do
             return errand();
         }
-        if (f2.Visible) {
+        if (f2) {
+            QWidget* board = view(*f2);
             for (const char* b : {"start", "cok", "weiter"})
-                if (clickable(view(f2), b)) return press(view(f2), b);
-            if (clickable(view(f2), "Command1")) {
+                if (clickable(board, b)) return press(board, b);
+            if (clickable(board, "Command1")) {
                 --weeksLeft;
                 ++weeks_;
-                press(view(f2), "Command1");
+                press(board, "Command1");
                 return afterWeek();
             }
         }
-        if (g_.Form1().Command1.Enabled) {
-            trigger("Training");
-            return train();
-        }
+        if (g_.Form1().Command1.Enabled) return train();
         toMatchDay();
     }
 
@@ -375,10 +452,13 @@ private:
 
     void titles() {
         titel& t = g_.titel();
+        QWidget* v = view(t);
+        if (!clickable(v, "Command1")) return;
+        inSummer_ = false;
         if (IsGameOverCaption(t.Command1.Caption)) ended_ = g_.Form6().endb.Caption;
         else --seasonsLeft;
         ++seasons_;
-        press(view(t), "Command1");
+        press(v, "Command1");
     }
 
     // A choice if one is offered, else a held shot at a free zone, else on.
@@ -386,37 +466,64 @@ private:
         QWidget* v = view(g_.action());
         QList<QPushButton*> offered;
         for (QPushButton* b : v->findChildren<QPushButton*>())
-            if (b->isVisible() && b->isEnabled() && b->objectName() != "Command1") offered << b;
-        if (!offered.isEmpty()) {
-            QPushButton* b = offered[pick(static_cast<int>(offered.size()))];
-            return named("action/" + b->objectName(), [b] { b->click(); });
-        }
+            if (b->objectName() != "Command1" && reachable(b)) offered << b;
+        if (!offered.isEmpty()) return press(offered[pick(static_cast<int>(offered.size()))]);
         QWidget* zone = v->findChild<QWidget*>(QString("Image16_%1").arg(pick(12)));
-        if (zone && zone->isEnabled() && zone->isVisible()) {
+        if (zone && reachable(zone)) {
             named("action/" + zone->objectName() + " press", [zone] { QTest::mousePress(zone, Qt::LeftButton); });
             holding_ = zone;
+            // Aimed at the bar's "Optimal" mark, as a player who wants his
+            // career to last does, give or take a little.
+            releaseAt_ = Clock::now() + std::chrono::milliseconds(235 + pick(30));
             ++shots_;
             return;
         }
         if (clickable(v, "Command1")) press(v, "Command1");
     }
 
+    void release() {
+        QWidget* zone = holding_;
+        holding_ = nullptr;
+        ++presses_;
+        named("action/" + zone->objectName() + " release", [zone] { QTest::mouseRelease(zone, Qt::LeftButton); });
+    }
+
+    // The screen on view in front of all others.
+    const Screen* top() {
+        const auto& z = g_.zOrder();
+        for (auto it = z.rbegin(); it != z.rend(); ++it)
+            if ((*it)->Visible && mw_.viewOf(*it)) return *it;
+        return nullptr;
+    }
+    template <class T> bool is(const Screen* s) { return s && s == g_.find<T>(); }
     template <class T> bool shown() { return g_.isLoaded<T>() && g_.find<T>()->Visible; }
     QWidget* view(const Screen& s) { return mw_.viewOf(&s); }
-    static bool clickable(QWidget* v, const QString& name) {
+    bool reachable(const QWidget* w) const { return w->isVisible() && w->isEnabled() && mw_.reaches(w); }
+    bool clickable(QWidget* v, const QString& name) const {
         auto* b = v ? v->findChild<QAbstractButton*>(name) : nullptr;
-        return b && b->isVisible() && b->isEnabled();
+        return b && reachable(b);
     }
-    // Clicks a button of a view, as the player does, under its name.
+    // Clicks a button with the mouse, as the player does, under its name;
+    // a button out of the player's reach, or any button while a box is open,
+    // is left alone.
     void press(QWidget* v, const QString& name) {
-        auto* b = v ? v->findChild<QAbstractButton*>(name) : nullptr;
-        if (b) named(v->objectName().mid(7) + "/" + name, [b] { b->click(); });
+        if (auto* b = v ? v->findChild<QAbstractButton*>(name) : nullptr) press(b);
+    }
+    void press(QAbstractButton* b) {
+        if (boxOpen() || !reachable(b)) return;
+        const QWidget* v = b;
+        while (v->parentWidget() && v->parentWidget() != mw_.centralArea()) v = v->parentWidget();
+        named(v->objectName().mid(7) + "/" + b->objectName(), [b] { QTest::mouseClick(b, Qt::LeftButton); });
     }
     void trigger(const char* key) {
         auto* a = mw_.findChild<QAction*>(QString("tlb_") + key);
-        if (a && a->isEnabled()) named(QString("toolbar/") + key, [a] { a->trigger(); });
+        auto* tools = mw_.findChild<QToolBar*>("tlbMDI");
+        QWidget* b = a && tools ? tools->widgetForAction(a) : nullptr;
+        if (b && a->isEnabled() && b->isVisible() && !boxOpen())
+            named(QString("toolbar/") + key, [b] { QTest::mouseClick(b, Qt::LeftButton); });
     }
     void named(const QString& what, const std::function<void()>& doIt) {
+        ++presses_;
         // A press that changes nothing, made again and again, is a driver
         // that lost its way: it says so and ends rather than spin for ever.
         repeats_ = what == lastMove_ ? repeats_ + 1 : 0;
@@ -430,16 +537,23 @@ private:
         doIt();
         if (clock) clock->what.clear();
     }
+    void later(int ms) {
+        QTimer::singleShot(ms, [this] { step(); });
+    }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     Game& g_;
     gui::MainWindow& mw_;
+    const TimedUi& ui_;
     QWidget* holding_ = nullptr;
+    Clock::time_point releaseAt_;
+    std::optional<Clock::time_point> boxSeen_;
     std::deque<std::function<void()>> errands_;
-    int shots_ = 0, weeks_ = 0, seasons_ = 0;
+    int shots_ = 0, weeks_ = 0, seasons_ = 0, awards_ = 0, summers_ = 0;
+    bool inSummer_ = false; // between a tournament's first screen and the titles after it
     std::string ended_;
     QString lastMove_;
-    int repeats_ = 0;
+    int repeats_ = 0, presses_ = 0, idle_ = 0;
     std::mt19937 rng_{20261214};
 };
 
@@ -493,24 +607,12 @@ int main(int argc, char** argv) {
         return app.exec();
     }
 
-    // Every box of a played week is answered as it opens.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            QAbstractButton* b = box->defaultButton() ? box->defaultButton() : box->buttons().value(0);
-            if (b) b->click();
-        } else if (auto* input = qobject_cast<QInputDialog*>(w)) {
-            input->accept();
-        }
-    });
     EventClock eventClock(game);
-    Driver d(game, mw);
+    Driver d(game, mw, ui);
     if (where == "matchday") d.weeksLeft = 1;
     if (where == "career" && count > 0) d.weeksLeft = count;
     if (where == "season") d.seasonsLeft = count > 0 ? count : 1;
     d.done = [&] {
-        closer.stop();
         app.clock = nullptr;
         mw.setEventProbe(nullptr);
         timing = nullptr;
@@ -536,8 +638,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(500, announceReady);
             return mw.act([&] { game.frmMDI().mnuhi_Click(); }); // stays open
         }
-        mw.act([&] { game.frmMDI().mn0_Click(); }); // no pause after a chance
-        closer.start(20);
+        d.choose("mn0"); // no pause after a chance
         d.step();
     });
     return app.exec();

@@ -8,7 +8,7 @@ drive_start() {
     xvfb-run -a -s '-screen 0 1024x768x24' "$BUILD/kestrano_drive" "$@" >"$DRIVE_OUT" 2>/dev/null &
     DRIVE_RUNNER=$!
     DRIVE_PID=
-    for _ in $(seq 6000); do # up to ten minutes for a long career
+    for _ in $(seq 24000); do # up to forty minutes for a long career
         DRIVE_PID=$(awk '/^ready/ {print $2}' "$DRIVE_OUT")
         [ -n "$DRIVE_PID" ] && return 0
         kill -0 "$DRIVE_RUNNER" 2>/dev/null || break
