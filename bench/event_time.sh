@@ -1,7 +1,7 @@
 #!/bin/bash
-# The slowest single event of SEASONS seasons (default six: past the first
-# tournament summer a national player reaches, and as a rule past a season
-# award) played by the automatic player through the window under Xvfb: each
+# The slowest single event of SEASONS seasons (default ten: past the
+# tournament summers of a national player and, as a rule, a season award)
+# played by the automatic player through the window under Xvfb: each
 # handled event is timed from its handler through the refresh of every view,
 # and again with the layout and paint after it; the time a message box waits
 # for its answer is left out. The window's own work on later turns of the
@@ -14,7 +14,7 @@
 # The slowest event should stay under 16 ms, and so should each later piece.
 set -u
 . "$(dirname "$0")/drive/run.sh"
-SEASONS=${1:-6}
+SEASONS=${1:-10}
 PLAYED=$(mktemp)
 for run in $(seq "${RUNS:-3}"); do
     echo "run $run:"

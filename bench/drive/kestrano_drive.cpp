@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -293,6 +294,14 @@ public:
         // A club of the top of the table, so that a career can last.
         if (auto* club = v ? v->findChild<QComboBox*>("Combo1") : nullptr; club && mw_.reaches(club))
             for (int guard = 0; guard < 3 && club->currentIndex() < 1; ++guard) QTest::keyClick(club, Qt::Key_Down);
+        // The skill points to spend go round the six skills with the
+        // keyboard, ten at a time and then one at a time.
+        Formstart& fs = g_.Formstart();
+        for (int guard = 0; guard < 400 && fs.Slider1[7].Value > 0; ++guard) {
+            auto* skill = v ? v->findChild<QSlider*>(QString("Slider1_%1").arg(guard % 6)) : nullptr;
+            if (skill && mw_.reaches(skill))
+                QTest::keyClick(skill, fs.Slider1[7].Value >= 10 ? Qt::Key_PageUp : Qt::Key_Right);
+        }
         press(v, "Command1");
     }
 
