@@ -165,6 +165,14 @@ protected:
         openMatchDay();
         ASSERT_TRUE(shipped.Form2().start.Visible);
     }
+    // Match day 1 kicked off; minute 0 brings an attack of the opponent's,
+    // whose chance plays itself once "O.K." is pressed.
+    void kickOffIntoAnOpponentsChance() {
+        openMatchDayOne();
+        rnd.script.insert(rnd.script.begin(), {0.5, 0.95, 0.9, 0.0});
+        QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
+        ASSERT_TRUE(shipped.Form2().cok.Visible);
+    }
     void endAndPlayOn() {
         window->findChild<QAction*>("mnuDEnde")->trigger();
         ASSERT_TRUE(shipped.isLoaded<start>() && shipped.start().Visible);
@@ -203,11 +211,7 @@ TEST_F(EndGameInAMatch, BeforeKickOffGoIsPressedWhereItShows) {
 }
 
 TEST_F(EndGameInAMatch, ThePauseAfterAnAutomaticChanceEndsUnderTheLauncher) {
-    openMatchDayOne();
-    // Minute 0: an attack of the opponent's, whose chance plays itself.
-    rnd.script.insert(rnd.script.begin(), {0.5, 0.95, 0.9, 0.0});
-    QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
-    ASSERT_TRUE(shipped.Form2().cok.Visible);
+    ASSERT_NO_FATAL_FAILURE(kickOffIntoAnOpponentsChance());
     QTest::mouseClick(board()->findChild<QPushButton*>("cok"), Qt::LeftButton);
     ASSERT_EQ(shipped.Form2().pauseArmed.num(), 1) << "the board pauses after the chance";
     window->findChild<QAction*>("mnuDEnde")->trigger();
@@ -222,10 +226,7 @@ TEST_F(EndGameInAMatch, ThePauseAfterAnAutomaticChanceEndsUnderTheLauncher) {
 }
 
 TEST_F(EndGameInAMatch, WhileOKWaitsItIsPressedWhereItShows) {
-    openMatchDayOne();
-    rnd.script.insert(rnd.script.begin(), {0.5, 0.95, 0.9, 0.0});
-    QTest::mouseClick(board()->findChild<QPushButton*>("start"), Qt::LeftButton);
-    ASSERT_TRUE(shipped.Form2().cok.Visible);
+    ASSERT_NO_FATAL_FAILURE(kickOffIntoAnOpponentsChance());
     endAndPlayOn();
     clickOnBoard("cok");
     EXPECT_FALSE(shipped.Form2().cok.Visible) << "the chance was played";
