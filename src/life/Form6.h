@@ -19,6 +19,14 @@ enum class RankWording { Screen, Toolbar };
 // names a rank (the career-score screen and the toolbar's Highscore key).
 std::string RankTitle(double score, RankWording wording = RankWording::Screen);
 
+// The career score, like every score of the high-score table, is a 32-bit
+// whole number. Of its parts only the fortune's can outgrow that range (a
+// fortune at the money's ceiling is worth ten billion points), so it is held
+// to FortunePartCeiling: that leaves the other parts, which no career brings
+// anywhere near a hundred million points, room below the range's bound, and
+// the score stays the sum of its parts however rich the player grows.
+inline constexpr double FortunePartCeiling = 2'000'000'000;
+
 class Form6 : public Screen {
 public:
     explicit Form6(Game& g);
@@ -28,7 +36,7 @@ public:
     Label score;                 // the career score as last summed by the toolbar
     Label scfr;                  // wife part
     Label scki;                  // children part
-    Label scve;                  // fortune part: fortune / 10000, halves to even
+    Label scve;                  // fortune part: fortune / 10000, halves to even, held to FortunePartCeiling
     std::array<Label, 4> scbu;   // goal points by competition: 0 league, 1 cup, 2 European, 3 national
     // The career honours: element 0 the points they brought, 1 how many were won.
     std::array<Label, 2> wm;     // World's champion, 60 points each

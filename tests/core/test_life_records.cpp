@@ -70,6 +70,9 @@ TEST_F(LifeRecords, EveryCaptionWriteRefreshesFortunePartAndRankTitle) {
         {"15000", "2"}, {"25000", "2"}, {"5000", "0"}, {"35000", "4"}, {"-15000", "-2"}, {"750", "0"},
         // Past the 16-bit range the part keeps growing with the fortune.
         {"400000000", "40000"}, {"-400015000", "-40002"},
+        // Held where a 32-bit score could no longer hold it beside the other parts.
+        {"19999999985000", "1999999998"}, {"20000000000000", "2000000000"}, {"200000017079998", "2000000000"},
+        {"-99999999999999", "-2000000000"},
     };
     Form5& f = f5();
     for (auto& c : cases) {

@@ -185,6 +185,29 @@ TEST_F(ToolbarKeys, HighscoreSumsTheFifteenPartsAndPicksTheTitle) {
     }
 }
 
+// The bank and the depot at their ceilings and every purchase made: the
+// fortune part is held, so the score is the sum of its parts and careers of
+// different sporting worth keep different scores.
+TEST_F(ToolbarKeys, TheRichestCareerScoresTheSumOfItsParts) {
+    auto& f5 = game.Form5();
+    auto& f6 = game.Form6();
+    f5.vakt.Caption = str(AccountCeiling);
+    f5.Label1[7].Caption = str(AccountCeiling);
+    f5.Label1[8].Caption = "17080000";
+    click("Privat");
+    EXPECT_EQ(f5.Label1[9].Caption, "200000017079998");
+    EXPECT_EQ(f6.scve.Caption, "2000000000");
+    f6.scfr.Caption = "100";
+    f6.scki.Caption = "600";
+    f6.konig[0].Caption = "800";
+    for (int goals : {0, 5000}) {
+        f6.scbu[0].Caption = str(goals);
+        click("highscore");
+        EXPECT_EQ(f6.score.Caption, str(2000000000.0 + 100 + 600 + 800 + goals));
+        EXPECT_EQ(f6.Label1[20].Caption, "One of the greatest of all times");
+    }
+}
+
 TEST_F(ToolbarKeys, PressCaptionFollowsTheResignation) {
     game.Form2().rueck = 1;
     click("presse");
