@@ -96,7 +96,11 @@ void depot::Command2_Click(int Index) {
     double price = tkurs[i].Caption.num();
     if (*n <= Int(stuck[i].Caption.num())) {
         int64_t pieces = sat64(*n);
-        int64_t proceeds = sat64(price * *n);
+        // A depot held at its ceiling is worth more than it holds, and pays
+        // out no more than that: what leaves the depot is what the account
+        // takes, so the two keep their sum and the fortune stays bank +
+        // property + shares.
+        int64_t proceeds = std::min(sat64(price * *n), std::max<int64_t>(0, whole(vermogen.Caption)));
         // The proceeds go to the bank account, which holds no more than its ceiling.
         if (static_cast<double>(add64(whole(lq.Caption), proceeds)) > AccountCeiling) {
             game.ui.msgBox("Your bank account can't hold that much money!", "Wrong quantity", MsgButtons::OK);
@@ -104,8 +108,7 @@ void depot::Command2_Click(int Index) {
         }
         stuck[i].Caption = str(add64(whole(stuck[i].Caption), -pieces));
         lq.Caption = str(add64(whole(lq.Caption), proceeds));
-        // A depot held at its ceiling may be worth more than it shows; it never shows less than nothing.
-        vermogen.Caption = str(std::max<int64_t>(0, add64(whole(vermogen.Caption), -proceeds)));
+        vermogen.Caption = str(add64(whole(vermogen.Caption), -proceeds));
     } else {
         game.ui.msgBox("You don't have enough shares!", "Wrong quantity", MsgButtons::OK);
     }

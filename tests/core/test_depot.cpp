@@ -242,3 +242,44 @@ TEST_F(Trading, ADepotWorthMoreThan32BitsIsCountedAndSoldInFull) {
     d.Command3_Click();
     EXPECT_EQ(f5.Label1[7].Caption, "12760000000");
 }
+
+// The weekly walk holds the share value at the depot's ceiling while the
+// pieces are worth far more. With the account in debt, a sale worth more than
+// the depot holds still fits the account; the depot pays out what it holds,
+// so funds and shares keep their sum and the fortune stays bank + property +
+// shares.
+TEST_F(Trading, ADepotHeldAtItsCeilingPaysOutWhatItHolds) {
+    auto& d = game.depot();
+    d.stuck[3].Caption = "20000000000000";
+    d.tkurs[3].Caption = "600";
+    rnd.push({0.5, 0.5, 0.5, 0.875}); // DAZ 600 -> 638
+    UpdateSharePrices(game);
+    auto& f5 = game.Form5();
+    ASSERT_EQ(f5.vakt.Caption, "99999999999999");
+    f5.Label1[7].Caption = "-5000";
+    f5.Label1[8].Caption = "10000";
+    f5.Label1[9].Caption = "100000000004999";
+    f5.Command2_Click();
+    struct Sale {
+        const char* pieces;
+        const char* funds;
+        const char* shares;
+    } sales[] = {
+        {"1000", "633000", "99999999361999"},             // paid in full
+        {"156739810913", "99999999994999", "0"},           // worth more than what is left: pays that
+        {"19843260188087", "99999999994999", "0"},         // the rest: nothing left to pay
+    };
+    for (const Sale& s : sales) {
+        SCOPED_TRACE(s.pieces);
+        d.Text1[3].Text = s.pieces;
+        ui.boxes.clear();
+        d.Command2_Click(3);
+        EXPECT_TRUE(ui.boxes.empty());
+        EXPECT_EQ(d.lq.Caption, s.funds);
+        EXPECT_EQ(d.vermogen.Caption, s.shares);
+    }
+    EXPECT_EQ(d.stuck[3].Caption, "0");
+    d.Command3_Click();
+    EXPECT_EQ(f5.Label1[7].Caption.num() + f5.Label1[8].Caption.num() + f5.vakt.Caption.num(),
+              f5.Label1[9].Caption.num());
+}
