@@ -305,6 +305,9 @@ void apply(Game& g, const Lines& lines, const Plan& plan) {
     g.hide(g.Formstart());
     frmMDI& mdi = g.frmMDI();
     mdi.tlbMDI.Visible = true;
+    // A loaded career looks as a started one: loaded from the new-game
+    // screen, the window still had the colour it has before a career.
+    mdi.desktopBackColor = true;
     mdi.mnuÖffnen.Enabled = true;
     mdi.mnuSpeichern.Enabled = true;
     mdi.mnuNeu.Enabled = true;

@@ -127,6 +127,8 @@ TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
         auto& mdi = game.frmMDI();
         EXPECT_TRUE(mdi.tlbMDI.Visible);
         EXPECT_TRUE(mdi.mnuÖffnen.Enabled && mdi.mnuSpeichern.Enabled && mdi.mnuNeu.Enabled && mdi.mnutor.Enabled);
+        // Loaded from the new-game screen, the career has the desktop behind it as a started one has.
+        EXPECT_TRUE(mdi.desktopBackColor);
 
         EXPECT_EQ(save(folder.file("again.qvl")), a);
     }
