@@ -86,7 +86,14 @@ public:
         root->addWidget(bound("Label1_0", "title", s.Label1[0]));
         auto* cards = new QHBoxLayout;
         cards->setSpacing(10);
-        for (size_t i = 0; i < 4; ++i) cards->addWidget(company(i), 1);
+        // The four cards share the row evenly whatever they hold, so a count
+        // that grows moves no card.
+        const int cardWidth = (kWidth - 2 * 18 - 3 * 10) / 4;
+        for (size_t i = 0; i < 4; ++i) {
+            QFrame* card = company(i);
+            card->setFixedWidth(cardWidth);
+            cards->addWidget(card);
+        }
         root->addLayout(cards, 1);
 
         // The working money while the depot is open.
@@ -140,9 +147,10 @@ private:
         price->addStretch(1);
         col->addLayout(price);
 
-        auto* marks = new QGridLayout;
-        marks->setHorizontalSpacing(8);
-        marks->setVerticalSpacing(3);
+        // A line each, so the fourteen digits of a full depot's pieces take
+        // room from "Pieces:" only, not from the longer price headings.
+        auto* marks = new QVBoxLayout;
+        marks->setSpacing(3);
         struct Line {
             const Label* head;
             const char* name;
@@ -152,14 +160,16 @@ private:
             {&rec.Label1[3], "lkurs", &rec.lkurs[i]},
             {&rec.Label1[5], "stuck", &rec.stuck[i]},
         };
-        int r = 0;
         for (const Line& l : lines) {
-            marks->addWidget(bound("", "text", *l.head), r, 0);
+            auto* line = new QHBoxLayout;
+            line->setSpacing(8);
+            line->addWidget(bound("", "text", *l.head));
+            line->addStretch(1);
             auto* v = bound(idx(l.name, i), "value", *l.value);
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            marks->addWidget(v, r++, 1);
+            line->addWidget(v);
+            marks->addLayout(line);
         }
-        marks->setColumnStretch(0, 1);
         col->addLayout(marks);
         auto* range = new PriceRange(QColor(kStripe[i]), card);
         range->setObjectName(idx("range", i));

@@ -41,8 +41,8 @@ public:
         funds->setProperty("role", "funds");
         auto* top = new QHBoxLayout(funds);
         top->setContentsMargins(16, 8, 16, 8);
-        top->addWidget(boundLabel(funds, "Label4", "title", s.Label4));
-        top->addStretch(1);
+        // The player's name takes what room the balance leaves it.
+        top->addWidget(boundElided(funds, "Label4", "title", s.Label4), 1);
         top->addWidget(boundLabel(funds, "Label1", "heading", s.Label1));
         top->addWidget(boundLabel(funds, "lq", "money", s.lq));
         top->addWidget(makeLabel(funds, "caption", "EUR"));

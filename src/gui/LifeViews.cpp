@@ -95,18 +95,21 @@ public:
         root->addWidget(moneyPanel, 0);
         money->addWidget(bound("Label1_0", "section", s.Label1[0]));
         money->addWidget(rule());
-        // One row per line, so a long amount takes room from its own heading only.
+        // Each line's heading stands over its amount, which has the panel's
+        // whole width to the right: fifteen digits of a fortune at the
+        // ceilings do not fit beside "Fortune into shares" on one line.
         auto line = [&](QLabel* head, QLabel* value) {
+            auto* block = new QVBoxLayout;
+            block->setSpacing(0);
+            block->addWidget(head);
             auto* row = new QHBoxLayout;
             row->setSpacing(4);
-            // Ten digits beside "Fortune into shares" take two lines for the heading.
-            head->setWordWrap(true);
-            row->addWidget(head);
             row->addStretch(1);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             row->addWidget(value);
-            row->addWidget(unit(s));
-            money->addLayout(row);
+            row->addWidget(unit(s), 0, Qt::AlignBottom);
+            block->addLayout(row);
+            money->addLayout(block);
         };
         for (size_t h : {2, 3, 4, 5}) {
             bool fortune = h == 5;
@@ -271,9 +274,14 @@ public:
 
         // The score and its private and sporting parts.
         QBoxLayout* parts = nullptr;
-        root->addWidget(panel(parts, 4), 0);
+        QFrame* partsPanel = panel(parts, 4);
+        root->addWidget(partsPanel, 0);
         parts->addWidget(bound("Label1_0", "heading", s.Label1[0]));
-        parts->addWidget(bound("score", "big", s.score));
+        auto* score = bound("score", "big", s.score);
+        // Room for any score its range holds, so a rise widens no panel.
+        score->ensurePolished();
+        score->setMinimumWidth(score->fontMetrics().horizontalAdvance("-2147483648"));
+        parts->addWidget(score);
         parts->addWidget(rule());
         parts->addWidget(bound("Label1_1", "heading", s.Label1[1]));
         parts->addLayout(rows({{2, &s.scfr, "scfr"}, {3, &s.scki, "scki"}, {4, &s.scve, "scve"}}, s));
@@ -285,6 +293,7 @@ public:
                                {7, &s.scbu[3], "scbu_3"}},
                               s));
         parts->addStretch(1);
+        partsPanel->setFixedWidth(partsPanel->sizeHint().width());
 
         // The honours, the rank they add up to and the clubs of the career.
         QBoxLayout* honours = nullptr;
@@ -318,7 +327,10 @@ public:
         honours->addWidget(rule());
         // The rank title gets a line of its own: the highest one is long.
         honours->addWidget(bound("Label1_19", "heading", s.Label1[19]));
-        honours->addWidget(bound("Label1_20", "rank", s.Label1[20]), 0, Qt::AlignLeft);
+        // The highest is longer than the panel is wide: it takes a second line.
+        auto* rank = bound("Label1_20", "rank", s.Label1[20]);
+        rank->setWordWrap(true);
+        honours->addWidget(rank, 0, Qt::AlignLeft);
         honours->addSpacing(4);
         honours->addWidget(bound("Label1_22", "heading", s.Label1[22]));
         auto* teams = bound("staver", "text", s.staver);
@@ -328,7 +340,8 @@ public:
 
         // The best of all times.
         QBoxLayout* best = nullptr;
-        root->addWidget(panel(best, 3), 0);
+        QFrame* bestPanel = panel(best, 3);
+        root->addWidget(bestPanel, 0);
         best->addWidget(bound("Label1_21", "heading", s.Label1[21]));
         best->addWidget(rule());
         auto* table = new QGridLayout;
@@ -351,6 +364,9 @@ public:
         best->addLayout(table);
         best->addStretch(1);
         best->addWidget(boundButton("Command1", s.Command1, [f = &s] { f->Command1_Click(); }));
+        // Its columns have fixed widths: the panel keeps the width they need,
+        // so a name never runs under the score beside it.
+        bestPanel->setFixedWidth(bestPanel->sizeHint().width());
 
         auto* end = bound("endb", "warning", s.endb);
         end->setAlignment(Qt::AlignCenter);

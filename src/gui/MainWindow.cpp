@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gui/ElidedLabel.h"
 #include "gui/ViewStyle.h"
 #include "shell/Toolbar.h"
 #include "shell/frmMDI.h"
@@ -43,6 +44,17 @@ QLabel* ScreenView::boundLabel(QWidget* parent, const QString& name, const char*
     w->setObjectName(name);
     if (wrap) w->setWordWrap(true);
     binds.label(w, ref(l));
+    return w;
+}
+
+QLabel* ScreenView::boundElided(QWidget* parent, const QString& name, const char* role, const Label& l, int room) {
+    auto* w = new ElidedLabel(parent, room);
+    w->setProperty("role", role);
+    w->setObjectName(name);
+    binds.custom([w, p = &l] {
+        w->setFullText(QString::fromStdString(p->Caption));
+        w->setVisible(p->Visible);
+    });
     return w;
 }
 
@@ -163,16 +175,25 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         box->setSpacing(0);
         auto* c = new QLabel(panel);
         c->setProperty("role", "caption");
-        auto* v = new QLabel(panel);
-        v->setProperty("role", "value");
-        v->setObjectName(QString("status_%1").arg(i));
         // A player's name of up to 40 letters and the longest club names do
         // not fit the row beside the others: the two share what room the row
-        // has and take a second line only when that is not enough.
+        // has and end in "…" where that is not enough, so the panel keeps
+        // one line and the screens below never move.
         const bool name = value == &frmMDI::Label2 || value == &frmMDI::Label10;
-        if (name) v->setWordWrap(true);
+        QLabel* v = name ? new ElidedLabel(panel) : new QLabel(panel);
+        v->setProperty("role", "value");
+        v->setObjectName(QString("status_%1").arg(i));
         binds_.label(c, [this, cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
-        binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
+        if (name) {
+            binds_.custom([this, v = static_cast<ElidedLabel*>(v), value] {
+                if (auto* m = game_.find<frmMDI>()) {
+                    v->setFullText(QString::fromStdString((m->*value).Caption));
+                    v->setVisible((m->*value).Visible);
+                }
+            });
+        } else {
+            binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
+        }
         box->addWidget(c);
         if (value == &frmMDI::Label8) {
             // The nation's flag sits beside its name.

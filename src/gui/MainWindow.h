@@ -42,6 +42,9 @@ protected:
     QLabel* boundLabel(const QString& name, const char* role, const Label& l) { return boundLabel(this, name, role, l); }
     // The same inside a panel of the view, where `wrap` lets long text take several lines.
     QLabel* boundLabel(QWidget* parent, const QString& name, const char* role, const Label& l, bool wrap = false);
+    // A line of free text (a name) that ends in "…" where its room ends,
+    // with the whole text as the tooltip; `room` is the width it asks for.
+    QLabel* boundElided(QWidget* parent, const QString& name, const char* role, const Label& l, int room = 0);
     // A check box showing a control; a click sets the record's Value, which
     // runs what the record ties to it, as a click of the player does.
     QCheckBox* boundCheck(const QString& name, CheckBox& c);

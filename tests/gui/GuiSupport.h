@@ -36,7 +36,8 @@ inline std::vector<std::string> cutCaptions(const QWidget& root) {
         const QRect room = l->contentsRect();
         bool fits = true;
         if (l->wordWrap()) {
-            fits = l->heightForWidth(room.width()) <= room.height();
+            // The height a width needs counts the label's own margins and padding.
+            fits = l->heightForWidth(l->width()) <= l->height();
             for (const QString& word : l->text().split(' '))
                 fits = fits && l->fontMetrics().horizontalAdvance(word) <= room.width();
         } else {

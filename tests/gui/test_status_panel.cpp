@@ -38,8 +38,15 @@ TEST_F(StatusPanel, ItsCaptionsFitAtTheirLongestValues) {
         });
         QCoreApplication::processEvents();
         EXPECT_EQ(test::cutCaptions(*panel), std::vector<std::string>{});
-        // The screens below still fit a 1024 x 768 desktop.
-        EXPECT_LE(panel->height(), usual + 30);
+        // The panel keeps its one line, so no screen below moves.
+        EXPECT_EQ(panel->height(), usual);
+        // A name that does not fit ends in "…" and shows whole as the tooltip.
+        auto* name = panel->findChild<QLabel*>("status_0");
+        ASSERT_NE(name, nullptr);
+        if (name->text() != QString::fromUtf8(c.name)) {
+            EXPECT_TRUE(name->text().endsWith(QString::fromUtf8("…"))) << name->text().toStdString();
+            EXPECT_EQ(name->toolTip(), QString::fromUtf8(c.name));
+        }
     }
     shot("status_panel_longest");
 }

@@ -192,7 +192,7 @@ void Career::startGame() {
     auto& fs = g.Formstart();
     if (setup_.country != fs.land) fs.Toolbar1_ButtonClick(setup_.country);
     c_.eq(fs.land, setup_.country, "the league of the new career");
-    fs.Text1_Change("Auto Player");
+    fs.Text1_Change(setup_.name);
     fs.Combo2.Text = setup_.age;
     fs.Combo2_Change();
     for (auto [slider, value] : setup_.sliders) fs.Slider1_Set(slider, value);

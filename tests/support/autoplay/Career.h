@@ -28,6 +28,7 @@ struct CareerSetup {
     std::string country = "Germany";
     int club = 1;       // index in the league's club list
     std::string age = "17";
+    std::string name = "Auto Player";
     // Skill sliders of the new-game screen set in this order.
     std::vector<std::pair<int, int>> sliders{{0, 30}, {1, 30}, {2, 30}, {3, 30}, {4, 30}, {5, 50}};
     int maxSeasons = 40;  // a safety net: every career ends by retirement long before

@@ -1,0 +1,264 @@
+// Every text of the window fits its place at the largest values play
+// reaches (money at its ceiling, the career score at the top of its range)
+// and at the longest name the new-game screen takes: shown whole, or ended
+// with "…" where it is free text, never cut, never under its neighbour, and
+// no screen moves for it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "life/Form5.h"
+#include "life/Form6.h"
+#include "life/depot.h"
+#include "shell/Formstart.h"
+#include "shell/Navigation.h"
+#include "support/autoplay/Career.h"
+#include "GuiSupport.h"
+
+using namespace ks;
+
+namespace {
+
+// Forty letters, as many as the new-game screen takes, in wide ones.
+const std::string kLongestName = "Maximilian-Alexander Wolkenstein-Mohrweg";
+// The longest club name of the shipped leagues.
+const std::string kLongestClub = "Racing Club de Pontmarais";
+
+// What does not show whole under `root`: the cut captions, a button too
+// narrow for its caption, and a caption that lies over another.
+std::vector<std::string> misfits(const QWidget& root) {
+    std::vector<std::string> bad = test::cutCaptions(root);
+    std::vector<const QWidget*> leaves;
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            if (!b->text().isEmpty() && b->width() < b->sizeHint().width())
+                bad.push_back(b->objectName().toStdString() + " [" + b->text().toStdString() + "] is narrower than its caption");
+            leaves.push_back(w);
+        } else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty()) {
+            leaves.push_back(w);
+        }
+    }
+    for (size_t i = 0; i < leaves.size(); ++i)
+        for (size_t k = i + 1; k < leaves.size(); ++k) {
+            const QWidget* a = leaves[i];
+            const QWidget* b = leaves[k];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            const QRect ra(a->mapTo(&root, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(&root, QPoint(0, 0)), b->size());
+            if (ra.intersects(rb))
+                bad.push_back(a->objectName().toStdString() + " lies over " + b->objectName().toStdString());
+        }
+    return bad;
+}
+
+} // namespace
+
+class LargestValues : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        copyPictures();
+        // The table full of the longest names at the top of the score's range.
+        std::string table;
+        for (int k = 0; k < 10; ++k)
+            table += kLongestName + "\r\n" + (k < 9 ? std::to_string(2147483647 - k) : "-2147483648") + "\r\n";
+        folder.write("score.high", table);
+        openWindow(game);
+        showToolbar();
+        window->act([&] { game.hide(game.Formstart()); });
+    }
+    // Shows a screen alone, as its toolbar key does, and settles the window.
+    void showScreen(Screen& s) {
+        window->act([&] { ScreenSwitch(game, s); });
+        QApplication::processEvents();
+    }
+    QWidget* statusPanel() { return window->findChild<QWidget*>("statusPanel"); }
+    // Where the screens and the central area lie, to see that nothing moves.
+    std::map<std::string, QRect> places(std::initializer_list<Screen*> screens) {
+        std::map<std::string, QRect> at;
+        at["central area"] = QRect(window->centralArea()->mapTo(window.get(), QPoint(0, 0)), window->centralArea()->size());
+        at["status panel"] = statusPanel()->geometry();
+        for (Screen* s : screens) at[s->name()] = view(*s)->geometry();
+        return at;
+    }
+};
+
+TEST_F(LargestValues, ThePrivateScreenTheDepotTheHighScoresAndThePanelFitTheirLargestValues) {
+    Form5& f5 = game.Form5();
+    Form6& f6 = game.Form6();
+    depot& d = game.depot();
+    window->act([&] {
+        frmMDI& m = game.frmMDI();
+        m.Label2.Caption = "Ana Tester";
+        m.Label3.Caption = "17";
+        m.Label8.Caption = "Germany";
+        m.Picture3.number = 1;
+        m.Label10.Caption = "FC Kaltenried 04";
+        m.Label4.Caption = "150";
+    });
+    // Every screen as a career starts, and where each lies then.
+    showScreen(f5);
+    window->act([&] { f5.Command2_Click(); });
+    QApplication::processEvents();
+    window->act([&] { d.Command3_Click(); });
+    showScreen(f6);
+    const auto before = places({&f5, &f6, &d});
+    shot("largest_before");
+
+    // A 40-letter name and the longest club of the leagues.
+    window->act([&] {
+        frmMDI& m = game.frmMDI();
+        m.Label2.Caption = kLongestName;
+        m.Label3.Caption = "36";
+        m.Label8.Caption = "Netherlands";
+        m.Label10.Caption = kLongestClub;
+        m.Label4.Caption = "600";
+    });
+    // The widest figure of each line play reaches: the bank and the income
+    // at their ceiling in debt, the fortune of both accounts at their
+    // ceilings and every purchase made, the depot full.
+    window->act([&] {
+        f5.Label1[6].Caption = "-99999999999999";
+        f5.Label1[7].Caption = "-99999999999999";
+        f5.Label1[8].Caption = "17080000";
+        f5.vakt.Caption = "99999999999999";
+        f5.Label1[9].Caption = "200000017079998";
+        f5.Label1[11].Caption = "married to";
+        f5.Label1[16].Caption = "Susi Sonnenschein";
+        f5.zuf.Caption = "absolutely happy";
+        f5.Label1[12].Caption = "36";
+        f5.Label1[15].Caption = "10";
+        f5.karten.Caption = "99";
+        f5.injured[0].Caption = "injured";
+        f5.injured[1].Caption = "99";
+        f5.Check1.Value = 1;
+    });
+    showScreen(f5);
+    EXPECT_EQ(test::cutCaptions(*statusPanel()), std::vector<std::string>{});
+    EXPECT_EQ(misfits(*view(f5)), std::vector<std::string>{});
+    EXPECT_EQ(text(f5, "Label1_9"), "200000017079998");
+    shot("largest_private");
+
+    // The depot over it: thirteen-digit counts and more, a price at the top
+    // of its walk, the funds and the shares at their ceilings.
+    window->act([&] { f5.Command2_Click(); });
+    std::map<std::string, int> cardWidths;
+    for (const char* pieces : {"0", "99999", "9999999999999", "99999999999999"}) {
+        window->act([&] {
+            for (size_t i = 0; i < 4; ++i) {
+                d.stuck[i].Caption = pieces;
+                d.tkurs[i].Caption = i == 3 ? "10832" : "1166";
+                d.mkurs[i].Caption = i == 3 ? "10832" : "1166";
+                d.lkurs[i].Caption = "1";
+            }
+            d.lq.Caption = "-99999999999999";
+            d.vermogen.Caption = "99999999999999";
+        });
+        QApplication::processEvents();
+        SCOPED_TRACE(pieces);
+        EXPECT_EQ(misfits(*view(d)), std::vector<std::string>{});
+        // The four cards keep their widths whatever they hold.
+        for (size_t i = 0; i < 4; ++i) {
+            const QWidget* card = view(d)->findChild<QLabel*>(QString("stuck_%1").arg(i))->parentWidget();
+            const std::string key = "card " + std::to_string(i);
+            if (!cardWidths.count(key)) cardWidths[key] = card->width();
+            EXPECT_EQ(card->width(), cardWidths[key]) << key;
+        }
+    }
+    shot("largest_depot");
+    window->act([&] { d.Command3_Click(); });
+
+    // The career score at the top of its range with the fortune part held,
+    // the high-score table full of the longest names, the highest rank.
+    window->act([&] {
+        f6.scve.Caption = "2000000000";
+        f6.scfr.Caption = "100";
+        f6.scki.Caption = "600";
+        for (auto& l : f6.scbu) l.Caption = "99999";
+        for (auto* pair : {&f6.wm, &f6.euro, &f6.champ, &f6.uefa, &f6.meis, &f6.pok, &f6.konig, &f6.fuja}) {
+            (*pair)[0].Caption = "9999";
+            (*pair)[1].Caption = "99";
+        }
+        f6.staver.Caption = "* " + kLongestClub + " * Polisportiva Vallombra * Sportfreunde Altwiesen * " +
+                            kLongestClub + " * Sporting de Costaviva * ";
+        f6.endb.Caption = "Game over - you end your career in the second league.";
+    });
+    window->act([&] { game.frmMDI().tlbMDI_ButtonClick("highscore"); });
+    QApplication::processEvents();
+    EXPECT_EQ(text(f6, "Label1_20"), "One of the greatest of all times");
+    EXPECT_EQ(misfits(*view(f6)), std::vector<std::string>{});
+    // A name too long for its column ends in "…".
+    EXPECT_TRUE(text(f6, "label2_0").endsWith(QString::fromUtf8("…"))) << text(f6, "label2_0").toStdString();
+    shot("largest_highscore");
+
+    const auto after = places({&f5, &f6, &d});
+    for (const auto& [what, at] : before) EXPECT_EQ(after.at(what), at) << what << " moved";
+}
+
+// Two seasons of a career with the longest name at the club with the
+// longest name and fourteen digits in the bank: after each week every screen
+// of the game, shown as it stands, fits.
+TEST_F(LargestValues, EveryScreenOfARichCareerFitsAfterEachWeek) {
+    window.reset();
+    autoplay::Checks checks;
+    checks.onFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+    autoplay::CareerSetup setup;
+    setup.seed = 7;
+    setup.country = "France";
+    setup.club = 10;
+    setup.name = kLongestName;
+    setup.stopAfterSeasons = 2;
+    setup.programFolder = KS_PROGRAM_DIR;
+    autoplay::Career career(setup, checks);
+    Game& g = career.game();
+    gui::MainWindow w(g);
+    w.resize(1024, 740);
+    w.show();
+    std::set<std::string> seen;
+    std::map<std::string, QPoint> placed;
+    int weeks = 0;
+    while (career.playWeek() && !HasFailure()) {
+        ++weeks;
+        if (weeks == 1) {
+            // Fourteen digits in the bank from the first week on, as the
+            // casino with reloads brings it within a season or two; below the
+            // ceiling by enough that every week's money still moves it.
+            Form5& f5 = g.Form5();
+            const double bank = AccountCeiling - 1e10;
+            f5.Label1[7].Caption = str(bank);
+            f5.Label1[9].Caption = str(Int(f5.vakt.Caption.num()) + bank + Int(f5.Label1[8].Caption.num()));
+        }
+        w.refreshAll();
+        QApplication::processEvents();
+        for (Screen* s : g.zOrder()) {
+            gui::ScreenView* v = w.viewOf(s);
+            if (!v) continue;
+            const bool shown = v->isVisible();
+            if (!shown) {
+                v->show();
+                v->raise();
+            }
+            v->layout()->activate();
+            const std::string where = std::string(s->name()) + " in week " + std::to_string(weeks);
+            EXPECT_EQ(misfits(*v), std::vector<std::string>{}) << where;
+            // Each screen lies where the game places it, whatever it holds.
+            if (!placed.count(s->name())) placed[s->name()] = v->pos();
+            EXPECT_EQ(v->pos(), placed[s->name()]) << where;
+            if (seen.insert(s->name()).second || weeks % 10 == 0)
+                test::saveShot(*v, (std::string("career_") + s->name()).c_str());
+            if (!shown) v->hide();
+        }
+        w.refreshAll();
+    }
+    EXPECT_EQ(g.frmMDI().Label2.Caption, kLongestName);
+    EXPECT_GE(weeks, 30);
+    EXPECT_GE(g.Form5().Label1[7].Caption.num(), 1e13);
+    for (const char* s : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "erg", "saison", "titel"})
+        EXPECT_TRUE(seen.count(s)) << s;
+}
