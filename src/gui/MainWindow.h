@@ -129,11 +129,12 @@ private:
     ScreenView* frontView() const;
     const Screen* screenOf(const QWidget* w, const ScreenView** view) const;
     bool coveredInFront(const Screen* s, const QRect& r) const;
-    bool reaches(const QWidget* w, const QRect& part) const;
+    bool reaches(const QWidget* w, const QRect& part, bool pointer) const;
     void bringForward(const QWidget* w);
     // The screen in front takes the keyboard focus: its first box to type
-    // in, or the screen itself.
-    void focusFront();
+    // in, or the screen itself; the focus stays where it is only on `kept`,
+    // a control of the front where the player left it.
+    void focusFront(const QWidget* kept);
     void prepareNext();
     void rehearse(ScreenView& v);
 
