@@ -104,9 +104,10 @@ public:
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
     // Only what the player can see and reach acts. A widget of a screen is
-    // within reach while its screen is on view and no screen in front of it
-    // lies over the widget (over its point `at`, for a press of the mouse
-    // there); anything outside the screens always is.
+    // within reach while its screen is on view in front and no screen lies
+    // over the widget; a press of the mouse at `at` also reaches what shows
+    // of a screen behind, where the press may bring it forward. Anything
+    // outside the screens always is.
     bool reaches(const QWidget* w) const;
     bool reaches(const QWidget* w, QPoint at) const;
 
