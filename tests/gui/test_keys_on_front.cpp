@@ -113,7 +113,9 @@ TEST_F(KeysOnTheFront, EveryScreenAPressBringsUpTakesTheKeysHarmlessly) {
         SCOPED_TRACE(c.screen);
         ASSERT_NO_FATAL_FAILURE(press(c.press()));
         ASSERT_NO_FATAL_FAILURE(keysChangeNothing(c.screen));
-        if (c.back) ASSERT_NO_FATAL_FAILURE(press(c.back()));
+        if (c.back) {
+            ASSERT_NO_FATAL_FAILURE(press(c.back()));
+        }
     }
 }
 
