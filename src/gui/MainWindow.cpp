@@ -26,6 +26,7 @@
 
 #include "gui/ElidedLabel.h"
 #include "gui/ViewStyle.h"
+#include "shell/Navigation.h"
 #include "shell/Toolbar.h"
 #include "shell/frmMDI.h"
 
@@ -497,7 +498,10 @@ void MainWindow::refreshAll() {
         const bool sameFront = front == front_;
         front_ = front;
         if (gone && sameFront && front && front->isAncestorOf(had)) front->setFocus(Qt::OtherFocusReason);
-        else focusFront();
+        // Qt hands the keys of a control that hid on to the next one in
+        // the chain, which may be the new front's "get married": only the
+        // control the player himself left them on keeps them.
+        else focusFront(had);
     }
 }
 
@@ -547,36 +551,40 @@ bool MainWindow::coveredInFront(const Screen* s, const QRect& r) const {
     return false;
 }
 
-bool MainWindow::reaches(const QWidget* w) const { return reaches(w, QRect(QPoint(0, 0), w->size())); }
+bool MainWindow::reaches(const QWidget* w) const { return reaches(w, QRect(QPoint(0, 0), w->size()), false); }
 
-bool MainWindow::reaches(const QWidget* w, QPoint at) const { return reaches(w, QRect(at, QSize(1, 1))); }
+bool MainWindow::reaches(const QWidget* w, QPoint at) const { return reaches(w, QRect(at, QSize(1, 1)), true); }
 
-bool MainWindow::reaches(const QWidget* w, const QRect& part) const {
+bool MainWindow::reaches(const QWidget* w, const QRect& part, bool pointer) const {
     if (!viewHolding(w, area_)) return true; // menus, toolbar, status panel
     const ScreenView* view = nullptr;
     const Screen* s = screenOf(w, &view);
     // A view whose record is gone, or whose screen is not on view or waits
     // for another screen, is out of play.
     if (!s || !s->Visible || view->isHidden() || !s->takesPresses()) return false;
-    return !coveredInFront(s, part.translated(w->mapTo(area_, QPoint(0, 0))));
+    if (coveredInFront(s, part.translated(w->mapTo(area_, QPoint(0, 0))))) return false;
+    // What shows of a screen behind the one in front takes no key, and a
+    // press of the mouse only where the press brings that screen forward:
+    // a strip beside the practice game or the depot is no way out of its lock.
+    return game_.inFront(*s) || (pointer && MayBringForward(game_, *s));
 }
 
 void MainWindow::bringForward(const QWidget* w) {
-    // As a window on a desktop: a press on what shows of a screen behind the
-    // one in front brings that screen to the front, so that the statistics
-    // screen of "Playing on" never hides for good a match that goes on.
+    // A press on what shows of a match beneath the launcher of "End game" or
+    // the statistics screen of "Playing on" brings it to the front, so that
+    // they never hide for good a match that goes on.
     const ScreenView* view = nullptr;
     const Screen* s = screenOf(w, &view);
-    if (!s || game_.inFront(*s)) return;
+    if (!s || !MayBringForward(game_, *s)) return;
     Screen* pressed = const_cast<Screen*>(s);
-    act([this, pressed] { game_.show(*pressed); });
+    act([this, pressed] { BringForward(game_, *pressed); });
 }
 
-void MainWindow::focusFront() {
+void MainWindow::focusFront(const QWidget* kept) {
     ScreenView* v = frontView();
     if (!v) return;
     const QWidget* f = focusWidget();
-    if (f && v->isAncestorOf(f) && f->isVisible() && f->isEnabled()) return;
+    if (f && f == kept && v->isAncestorOf(f) && f->isVisible() && f->isEnabled()) return;
     // A key meant for the screen just covered must not press a button of the
     // new one (the paper's "get married"), so the screen itself takes the
     // keys and Tab leads into it; only a box to type in, where a key presses
@@ -632,7 +640,7 @@ bool MainWindow::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     // Qt hands the focus to a pressed widget before anyone sees the press.
-    if (e->type() == QEvent::MouseButtonPress) focusFront();
+    if (e->type() == QEvent::MouseButtonPress) focusFront(nullptr);
     return true;
 }
 

@@ -107,9 +107,10 @@ public:
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
     // Only what the player can see and reach acts. A widget of a screen is
-    // within reach while its screen is on view and no screen in front of it
-    // lies over the widget (over its point `at`, for a press of the mouse
-    // there); anything outside the screens always is.
+    // within reach while its screen is on view in front and no screen lies
+    // over the widget; a press of the mouse at `at` also reaches what shows
+    // of a screen behind, where the press may bring it forward. Anything
+    // outside the screens always is.
     bool reaches(const QWidget* w) const;
     bool reaches(const QWidget* w, QPoint at) const;
 
@@ -132,11 +133,12 @@ private:
     ScreenView* frontView() const;
     const Screen* screenOf(const QWidget* w, const ScreenView** view) const;
     bool coveredInFront(const Screen* s, const QRect& r) const;
-    bool reaches(const QWidget* w, const QRect& part) const;
+    bool reaches(const QWidget* w, const QRect& part, bool pointer) const;
     void bringForward(const QWidget* w);
     // The screen in front takes the keyboard focus: its first box to type
-    // in, or the screen itself.
-    void focusFront();
+    // in, or the screen itself; the focus stays where it is only on `kept`,
+    // a control of the front where the player left it.
+    void focusFront(const QWidget* kept);
     void prepareNext();
     void rehearse(ScreenView& v);
 

@@ -7,6 +7,7 @@
 #include "shell/frmMDI.h"
 #include "shell/sound.h"
 #include "shell/start.h"
+#include "shell/start.h"
 #include "state/Form4.h"
 
 namespace ks {
@@ -146,7 +147,11 @@ void Form2::Timer1_Timer() {
         weiter.Visible = false;
         pauseArmed = 0;
         pauseNow = 0;
+        // The player who chose "End game" during the pause still sees the
+        // launcher: what the match shows next comes behind it.
+        const bool launcherInFront = EndGameLauncherInFront(game);
         playOn();
+        KeepEndGameLauncherInFront(game, launcherInFront);
     }
 }
 

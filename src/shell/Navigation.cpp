@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "shell/Formstart.h"
 #include "shell/frmMDI.h"
 #include "shell/sound.h"
+#include "shell/start.h"
+#include "state/Form4.h"
 
 namespace ks {
 
@@ -38,6 +41,26 @@ void ScreenSwitch(Game& game, Screen& target, int soundNo) {
     // Only screens that exist can be on view, so only they need hiding.
     for (Screen* s : game.zOrder())
         if (s != &target && s->inSwitchSet()) game.hide(*s);
+}
+
+bool MayBringForward(Game& game, const Screen& pressed) {
+    if (!CareerStarted(game) || !pressed.Visible || game.inFront(pressed)) return false;
+    const Screen* launcher = game.find<start>();
+    if (&pressed == launcher || &pressed == game.find<Formstart>()) return false;
+    const Screen* statistics = game.find<Form4>();
+    const bool endGame = EndGameLauncherOpen(game);
+    const auto& z = game.zOrder();
+    auto it = std::find(z.begin(), z.end(), &pressed);
+    if (it == z.end()) return false;
+    return std::all_of(it + 1, z.end(), [&](const Screen* s) {
+        return !s->Visible || s == statistics || (endGame && s == launcher);
+    });
+}
+
+void BringForward(Game& game, Screen& pressed) {
+    if (!MayBringForward(game, pressed)) return;
+    LeaveEndGameLauncher(game);
+    game.show(pressed);
 }
 
 } // namespace ks

@@ -211,6 +211,9 @@ void frmMDI::tlbMDI_ButtonClick(const std::string& key) {
     // Common to every click, whatever the key.
     g.Form2().ausf = CInt(g.Form5().injured[1].Caption.num());
     g.hide(g.Formstart());
+    // Going on with the toolbar leaves the launcher of "End game", which
+    // would otherwise lie forgotten behind the career.
+    LeaveEndGameLauncher(g);
 
     if (key == "Spiel") return toolbarMatchDay(g);
     if (key == "Training") return toolbarTraining(g);

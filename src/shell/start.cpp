@@ -90,6 +90,21 @@ void start::Command7_Click() {
     BackToNewGameScreen(g);
 }
 
+bool EndGameLauncherOpen(Game& game) {
+    const start* launcher = game.find<start>();
+    return launcher && launcher->Visible && launcher->Command7.Visible;
+}
+
+bool EndGameLauncherInFront(Game& game) { return EndGameLauncherOpen(game) && game.inFront(*game.find<start>()); }
+
+void LeaveEndGameLauncher(Game& game) {
+    if (EndGameLauncherOpen(game)) game.unload<start>();
+}
+
+void KeepEndGameLauncherInFront(Game& game, bool wasInFront) {
+    if (wasInFront && EndGameLauncherOpen(game)) game.show(*game.find<start>());
+}
+
 void start::showEndState() {
     Label1.Caption = "Game over!";
     Command1.Visible = false;

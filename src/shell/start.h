@@ -46,6 +46,20 @@ private:
     void endProgram();
 };
 
+// "End game" lays the launcher over the running career, and the player sees
+// it until he leaves it: by one of its rows, or by going back to his career
+// himself, with a toolbar key or a press on what shows of a screen of it.
+// What the game shows by itself meanwhile (the pause after an automatic
+// chance running out into the screen between match parts or a chance scene)
+// comes behind it. So no launcher is ever left open behind a career.
+bool EndGameLauncherOpen(Game& game);
+bool EndGameLauncherInFront(Game& game);
+// The player leaves the launcher of "End game" for his career: it closes.
+void LeaveEndGameLauncher(Game& game);
+// After the game's own continuation: the launcher that was in front before
+// it (`wasInFront`) is in front again.
+void KeepEndGameLauncherInFront(Game& game, bool wasInFront);
+
 // What the launcher keeps for the whole run, across its closing and
 // reopening: a second mode change starts behind the last mode enumerated.
 struct DisplayModeState {

@@ -7,6 +7,7 @@
 #include "chance/erg.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "shell/start.h"
 #include "state/Form4.h"
@@ -220,6 +221,10 @@ TEST_F(MatchFlow, AMatchGoesOnUnderTheLauncherAndTheStatisticsScreen) {
     f2().Timer1_Timer();
     EXPECT_EQ(f2().pauseArmed.num(), 0);
     ASSERT_TRUE(hz().Visible) << "played on to half time";
+    // The player chose "End game": he sees the launcher until he leaves it,
+    // so half time comes behind it, within reach of a press on what shows.
+    EXPECT_TRUE(EndGameLauncherInFront(game)) << "half time came over the launcher";
+    EXPECT_TRUE(MayBringForward(game, hz()));
     // Half time.
     game.start().Command7_Click();
     game.collectGarbage();

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "life/Form5.h"
 #include "life/Tor.h"
+#include "life/depot.h"
+#include "life/ferns.h"
+#include "life/frmcasino.h"
+#include "life/geldpunkt.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
@@ -434,4 +440,75 @@ TEST_F(ShellTest, AModeTheDisplayCannotShowStillPlays) {
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_FALSE(game.isLoaded<start>());
     EXPECT_TRUE(game.Formstart().Visible);
+}
+
+// A press on what shows of a screen behind the one in front brings it forward
+// only over the launcher of "End game" and the statistics screen of "Playing
+// on": never over a screen that holds a navigation lock, never before a career.
+TEST_F(ShellTest, OnlyTheLauncherOfEndGameAndTheStatisticsScreenLetACoveredScreenForward) {
+    programStart();
+    EXPECT_FALSE(MayBringForward(game, game.Formstart())) << "the launcher before a career";
+    mdi().mnuDEnde_Click();
+    EXPECT_FALSE(MayBringForward(game, game.Formstart())) << "\"End game\" before a career";
+    playingOn();
+    startCareer();
+    rnd.script.assign(2000, 0.5);
+
+    struct Case {
+        const char* lock;
+        const char* under; // the toolbar key of the screen it opens over
+        std::function<Screen&()> open;
+    };
+    const Case cases[] = {
+        {"the practice game", "Training", [&]() -> Screen& { mdi().mnutor_Click(); return game.Tor(); }},
+        {"the depot", "Privat", [&]() -> Screen& { game.Form5().Command2_Click(); return game.depot(); }},
+        {"public-relations spending", "Privat", [&]() -> Screen& { game.Form5().Command3_Click(); return game.geldpunkt(); }},
+        {"the casino", "Privat", [&]() -> Screen& { GoToCasino(game); return game.frmcasino(); }},
+        {"the TV show", "presse", [&]() -> Screen& { game.ferns().OpenShow(); return game.ferns(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lock);
+        mdi().tlbMDI_ButtonClick(c.under);
+        Screen* under = game.zOrder().back();
+        Screen& lock = c.open();
+        ASSERT_TRUE(game.inFront(lock));
+        for (Screen* s : game.zOrder()) EXPECT_FALSE(MayBringForward(game, *s)) << s->name() << " over the lock";
+        // The launcher of "End game" over the lock: the lock comes forward
+        // again, and the player leaves the launcher by it.
+        mdi().mnuDEnde_Click();
+        EXPECT_FALSE(MayBringForward(game, *under));
+        EXPECT_FALSE(MayBringForward(game, game.start())) << "the launcher is no screen of the career";
+        ASSERT_TRUE(MayBringForward(game, lock));
+        BringForward(game, lock);
+        game.collectGarbage();
+        EXPECT_TRUE(game.inFront(lock));
+        EXPECT_FALSE(game.isLoaded<start>()) << "no launcher left open behind the career";
+        // The statistics screen of "Playing on" over the lock: the same.
+        mdi().mnuDEnde_Click();
+        playingOn();
+        ASSERT_TRUE(game.inFront(game.Form4()));
+        EXPECT_FALSE(MayBringForward(game, *under));
+        ASSERT_TRUE(MayBringForward(game, lock));
+        BringForward(game, lock);
+        EXPECT_TRUE(game.inFront(lock));
+        // A new career for the next case.
+        mdi().mnuNeu_Click();
+        game.collectGarbage();
+        startCareer();
+    }
+}
+
+// The toolbar leaves the launcher of "End game" as a row of it does: it lies
+// forgotten behind the career no more.
+TEST_F(ShellTest, AToolbarKeyLeavesTheLauncherOfEndGame) {
+    programStart();
+    play();
+    startCareer();
+    rnd.script.assign(200, 0.5);
+    mdi().mnuDEnde_Click();
+    ASSERT_TRUE(EndGameLauncherInFront(game));
+    mdi().tlbMDI_ButtonClick("Tabelle");
+    game.collectGarbage();
+    EXPECT_FALSE(game.isLoaded<start>());
+    EXPECT_TRUE(game.inFront(game.Form3()));
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,28 @@ inline std::vector<std::string> cutCaptions(const QWidget& root) {
         if (!fits) cut.push_back(l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"");
     }
     return cut;
+}
+
+// A point of `covered`'s view, in its own coordinates, that no view of a
+// screen in front of it lies over: what shows of it beside them. Null when
+// nothing shows.
+inline QPoint stripOf(gui::MainWindow& window, Game& game, const Screen& covered) {
+    QWidget* v = window.viewOf(&covered);
+    if (!v) return {};
+    const auto& z = game.zOrder();
+    std::vector<QRect> over;
+    bool behind = false;
+    for (const Screen* s : z) {
+        if (s == &covered) behind = true;
+        else if (behind && s->Visible)
+            if (QWidget* f = window.viewOf(s)) over.push_back(f->geometry());
+    }
+    for (int y = 5; y < v->height(); y += 10)
+        for (int x = 5; x < v->width(); x += 10) {
+            const QPoint at = v->mapTo(window.centralArea(), QPoint(x, y));
+            if (std::none_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(at); })) return {x, y};
+        }
+    return {};
 }
 
 class WindowFixture : public GameFixture {

@@ -15,6 +15,9 @@
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "chance/erg.h"
+#include "life/Form5.h"
+#include "life/Tor.h"
+#include "life/depot.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/saison.h"
@@ -80,6 +83,9 @@ protected:
         for (const MenuItem* m : {&mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnuNeu, &mdi.mnutor}) o << " " << m->Enabled;
         return o.str();
     }
+
+    // A point of a screen's view that no view in front of it covers.
+    QPoint stripOf(const Screen& covered) { return test::stripOf(*window, shipped, covered); }
 
     // Where the keys go: the focus as the player's last press left it.
     static QWidget* focus() { return QApplication::focusWidget(); }
@@ -191,6 +197,21 @@ protected:
         ASSERT_FALSE(shows.isNull()) << name << " lies wholly under the screens in front";
         QTest::mouseClick(b, Qt::LeftButton, {}, shows.topLeft());
     }
+    // "O.K." pressed on an opponent's chance, "End game" during the pause
+    // after it, and the pause running out into half time: the player chose
+    // the launcher, and sees it still.
+    void endGameInThePauseUntilHalfTime() {
+        ASSERT_NO_FATAL_FAILURE(kickOffIntoAnOpponentsChance());
+        QTest::mouseClick(board()->findChild<QPushButton*>("cok"), Qt::LeftButton);
+        ASSERT_EQ(shipped.Form2().pauseArmed.num(), 1) << "the board pauses after the chance";
+        window->findChild<QAction*>("mnuDEnde")->trigger();
+        // The pause ends while the launcher is in front: the match goes on.
+        clock.ms += 5000;
+        window->act([&] { shipped.Form2().Timer1_Timer(); });
+        ASSERT_EQ(shipped.Form2().pauseArmed.num(), 0);
+        ASSERT_TRUE(shipped.HZ().Visible) << "played on to half time";
+        ASSERT_TRUE(shipped.inFront(shipped.start())) << "half time came over the launcher";
+    }
     // The rest of the match as a player plays it: "continue" at each pause.
     void playOnToFullTime() {
         for (int pause = 0; pause < 8 && !shipped.Form2().Command1.Visible; ++pause) {
@@ -211,17 +232,22 @@ TEST_F(EndGameInAMatch, BeforeKickOffGoIsPressedWhereItShows) {
 }
 
 TEST_F(EndGameInAMatch, ThePauseAfterAnAutomaticChanceEndsUnderTheLauncher) {
-    ASSERT_NO_FATAL_FAILURE(kickOffIntoAnOpponentsChance());
-    QTest::mouseClick(board()->findChild<QPushButton*>("cok"), Qt::LeftButton);
-    ASSERT_EQ(shipped.Form2().pauseArmed.num(), 1) << "the board pauses after the chance";
-    window->findChild<QAction*>("mnuDEnde")->trigger();
-    // The pause ends while the launcher is in front: the match goes on.
-    clock.ms += 5000;
-    window->act([&] { shipped.Form2().Timer1_Timer(); });
-    EXPECT_EQ(shipped.Form2().pauseArmed.num(), 0);
-    EXPECT_TRUE(shipped.HZ().Visible) << "played on to half time";
+    ASSERT_NO_FATAL_FAILURE(endGameInThePauseUntilHalfTime());
     QTest::mouseClick(view(shipped.start())->findChild<QPushButton*>("Command7"), Qt::LeftButton);
     shot("playing_on_at_half_time");
+    playOnToFullTime();
+}
+
+// Going back to the match by a press on what shows of it leaves the launcher,
+// as "Playing on" does: no "Game over!" waits behind the career.
+TEST_F(EndGameInAMatch, APressOnHalfTimeBesideTheLauncherLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(endGameInThePauseUntilHalfTime());
+    QWidget* pause = view(shipped.HZ());
+    const QPoint aside = stripOf(shipped.HZ());
+    ASSERT_FALSE(aside.isNull()) << "half time shows beside the launcher";
+    QTest::mouseClick(pause, Qt::LeftButton, {}, aside);
+    EXPECT_TRUE(shipped.inFront(shipped.HZ()));
+    EXPECT_FALSE(shipped.isLoaded<start>()) << "the launcher left open behind the match";
     playOnToFullTime();
 }
 
@@ -279,4 +305,121 @@ TEST_F(EndGameInAMatch, UnderThePaperAPressOnTheBoardBringsItNotForward) {
         for (int x = 0; x < board()->width(); x += 10) QTest::mouseClick(board(), Qt::LeftButton, {}, QPoint(x, y));
     EXPECT_TRUE(shipped.inFront(shipped.erg()));
     EXPECT_EQ(week(), before);
+}
+
+// The toolbar is the only navigation between the screens, and a navigation
+// lock holds until the activity that took it ends: presses on what shows of a
+// screen beside a smaller one in front bring nothing forward and reach
+// nothing, before a career too.
+class NoWayAround : public test::ShippedWindow {
+protected:
+    void SetUp() override {
+        rnd.script.assign(20000, 0.5);
+        openWindow(shipped);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->act([&] { shipped.show(shipped.start()); }); // as the program starts
+    }
+    void startCareer() {
+        QTest::mouseClick(view(shipped.start())->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        window->act([&] {
+            auto& fs = shipped.Formstart();
+            fs.Text1_Change("Ana Duarte");
+            fs.Command1_Click();
+        });
+        ASSERT_TRUE(shipped.frmMDI().tlbMDI.Visible);
+    }
+    void toolbarKey(const char* key) {
+        auto* bar = window->findChild<QToolBar*>("tlbMDI");
+        QWidget* b = bar->widgetForAction(window->findChild<QAction*>(QString("tlb_") + key));
+        ASSERT_TRUE(b && b->isEnabled()) << key;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void menu(const char* item) {
+        QAction* a = window->findChild<QAction*>(item);
+        ASSERT_TRUE(a->isEnabled()) << item;
+        a->trigger();
+    }
+    // What a way around would change: the screens on view from back to
+    // front, the toolbar's keys and the four menu items a lock takes.
+    std::string navigation() {
+        std::ostringstream o;
+        for (const Screen* s : shipped.zOrder())
+            if (s->Visible) o << s->name() << " ";
+        o << "| keys";
+        for (QAction* a : window->findChild<QToolBar*>("tlbMDI")->actions())
+            if (a->objectName().startsWith("tlb_")) o << " " << a->objectName().toStdString() << a->isEnabled();
+        o << " | menu";
+        for (const char* m : {"mnuOeffnen", "mnuSpeichern", "mnuNeu", "mnutor"})
+            o << " " << m << window->findChild<QAction*>(m)->isEnabled();
+        return o.str();
+    }
+    // Clicks on every point of what shows of `covered` beside the screen in front.
+    int clickAllOver(const Screen& covered) {
+        QWidget* v = view(covered);
+        int clicks = 0;
+        for (int y = 4; y < v->height(); y += 12)
+            for (int x = 4; x < v->width(); x += 12) {
+                const QPoint at = v->mapTo(window->centralArea(), QPoint(x, y));
+                if (frontView()->geometry().contains(at)) continue;
+                QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(x, y));
+                ++clicks;
+            }
+        return clicks;
+    }
+    QWidget* frontView() {
+        for (auto s = shipped.zOrder().rbegin(); s != shipped.zOrder().rend(); ++s)
+            if ((*s)->Visible)
+                if (QWidget* v = view(**s)) return v;
+        return nullptr;
+    }
+};
+
+TEST_F(NoWayAround, AtTheStartTheNewGameScreenBesideTheLauncherStaysBehindIt) {
+    const std::string before = navigation();
+    ASSERT_TRUE(shipped.inFront(shipped.start()));
+    EXPECT_GT(clickAllOver(shipped.Formstart()), 20);
+    EXPECT_EQ(navigation(), before);
+    EXPECT_TRUE(shipped.inFront(shipped.start()));
+    EXPECT_TRUE(view(shipped.start())->findChild<QPushButton*>("Command3")->isVisible()) << "the play buttons";
+    EXPECT_FALSE(window->findChild<QAction*>("mnuOeffnen")->isEnabled());
+    EXPECT_EQ(shipped.Formstart().Text1.Text, "") << "nothing typed into the new-game screen";
+}
+
+TEST_F(NoWayAround, TheTrainingScreenBesideThePracticeGameStaysBehindIt) {
+    ASSERT_NO_FATAL_FAILURE(startCareer());
+    toolbarKey("Training");
+    menu("mnutor");
+    ASSERT_TRUE(shipped.inFront(shipped.Tor()));
+    const std::string before = navigation();
+    EXPECT_GT(clickAllOver(shipped.Form1()), 20);
+    EXPECT_EQ(navigation(), before);
+    EXPECT_TRUE(shipped.inFront(shipped.Tor()));
+    // The practice game's own way out unlocks.
+    QTest::mouseClick(view(shipped.Tor())->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(window->findChild<QAction*>("mnuSpeichern")->isEnabled());
+}
+
+TEST_F(NoWayAround, ThePrivateScreenBesideThePracticeGameLeadsToNoDepot) {
+    ASSERT_NO_FATAL_FAILURE(startCareer());
+    toolbarKey("Privat");
+    menu("mnutor");
+    const std::string before = navigation();
+    EXPECT_GT(clickAllOver(shipped.Form5()), 20);
+    QTest::mouseClick(view(shipped.Form5())->findChild<QPushButton*>("Command2"), Qt::LeftButton); // "Depository"
+    EXPECT_EQ(navigation(), before);
+    EXPECT_FALSE(shipped.isLoaded<depot>() && shipped.depot().Visible);
+    EXPECT_TRUE(shipped.inFront(shipped.Tor()));
+}
+
+// Going on with the toolbar after "End game" leaves the launcher: its rows
+// never show again beside a smaller screen weeks later.
+TEST_F(NoWayAround, TheToolbarLeavesTheLauncherOfEndGame) {
+    ASSERT_NO_FATAL_FAILURE(startCareer());
+    menu("mnuDEnde");
+    ASSERT_TRUE(shipped.inFront(shipped.start()));
+    toolbarKey("Statistik");
+    EXPECT_FALSE(shipped.isLoaded<start>());
+    EXPECT_TRUE(shipped.inFront(shipped.Form4()));
+    EXPECT_EQ(frontView(), view(shipped.Form4()));
 }

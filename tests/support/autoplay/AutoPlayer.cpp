@@ -22,6 +22,7 @@
 #include "season/titel.h"
 #include "season/wm.h"
 #include "shell/Formstart.h"
+#include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "shell/start.h"
 #include "state/Form3.h"
@@ -62,12 +63,13 @@ bool AutoPlayer::playMatch() {
         if (n == 0) return false; // nothing to press: a dead end
         const Press press = offered[static_cast<size_t>(pick_.Rnd() * static_cast<double>(n))];
         // Now and then "End game" in the middle of the match, and a while
-        // later "Playing on": the launcher, then the statistics screen stand
-        // over the match, which goes on beneath them all the same. After an
-        // automatic chance the pause ends while the launcher is in front.
+        // later "Playing on" or a press on what shows of the match: the
+        // launcher, then the statistics screen stand over the match, which
+        // goes on beneath them all the same. After an automatic chance the
+        // pause ends while the launcher is in front.
         const bool leaves = leavesForAMoment(step);
         auto& mdi = g_.frmMDI();
-        if (leaves && press != Chance) endAndPlayOn();
+        if (leaves && press != Chance) endAndPlayOn(step);
         switch (press) {
         case Scene: playScene(act); break;
         case Pause: hz.Command1_Click(); break;
@@ -76,7 +78,7 @@ bool AutoPlayer::playMatch() {
             if (leaves) mdi.mnuDEnde_Click();
             clock_.ms += 1000;
             f2.Timer1_Timer();
-            if (leaves) playOnFromTheLauncher();
+            if (leaves) leaveTheLauncher(step);
             break;
         case Continue: f2.weiter_Click(); break;
         }
@@ -93,13 +95,24 @@ bool AutoPlayer::leavesForAMoment(int step) const {
     return h % 19 == 0;
 }
 
-void AutoPlayer::endAndPlayOn() {
+void AutoPlayer::endAndPlayOn(int step) {
     g_.frmMDI().mnuDEnde_Click();
-    playOnFromTheLauncher();
+    leaveTheLauncher(step);
 }
 
-void AutoPlayer::playOnFromTheLauncher() {
-    g_.start().Command7_Click();
+void AutoPlayer::leaveTheLauncher(int step) {
+    // The player presses what he sees: a launcher that the match has put
+    // behind what it shows next is out of his sight, and stays open.
+    if (!EndGameLauncherInFront(g_)) return;
+    // Back to the match by "Playing on", or by a press on what shows of the
+    // match beside the launcher; the choice again from the match's state.
+    Screen* behind = nullptr;
+    for (Screen* s : g_.zOrder())
+        if (s->Visible && s != g_.find<start>()) behind = s;
+    const auto& f2 = g_.Form2();
+    const bool back = (static_cast<uint32_t>(step) * 2246822519u ^ static_cast<uint32_t>(f2.Spieltag) * 3266489917u) >> 7 & 1u;
+    if (back && behind && MayBringForward(g_, *behind)) BringForward(g_, *behind);
+    else g_.start().Command7_Click();
     g_.collectGarbage();
     ++leftTheMatch;
 }

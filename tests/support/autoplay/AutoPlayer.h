@@ -36,8 +36,8 @@ public:
 private:
     void playScene(action& act);
     bool leavesForAMoment(int step) const;
-    void endAndPlayOn();
-    void playOnFromTheLauncher();
+    void endAndPlayOn(int step);
+    void leaveTheLauncher(int step);
 
     Game& g_;
     test::FakeClock& clock_;

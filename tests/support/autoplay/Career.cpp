@@ -447,6 +447,10 @@ void Career::checkWeek() {
     }
     c_.eq(sum, f1.Label3[6].Caption.num(), "the total follows every skill change");
     c_.that(!g.action().Visible && !g.HZ().Visible, "no chance scene or match pause left open");
+    // The launcher of "End game" shows until the player leaves it: never
+    // open behind the screen in front, to come back weeks later.
+    if (const start* launcher = g.find<start>(); launcher && launcher->Visible)
+        c_.that(g.inFront(*launcher), "no launcher left open behind the screen in front");
     // The fortune is bank + property + shares where the game shows it, on
     // the private screen: the side screens check it there every week (the
     // week's share prices move the shares after that).
