@@ -20,6 +20,9 @@ set -u
 . "$(dirname "$0")/drive/run.sh"
 SEASONS=${1:-10}
 FIRST_SEED=${KESTRANO_SEED:-20261214}
+case $FIRST_SEED in
+'' | *[!0-9]*) echo "KESTRANO_SEED must be a whole number, not '$FIRST_SEED'" >&2; exit 1 ;;
+esac
 PLAYED=$(mktemp)
 for run in $(seq "${RUNS:-3}"); do
     echo "run $run:"
