@@ -171,8 +171,8 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         // has and take a second line only when that is not enough.
         const bool name = value == &frmMDI::Label2 || value == &frmMDI::Label10;
         if (name) v->setWordWrap(true);
-        binds_.label(c, [this, cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
-        binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
+        binds_.label(c, [this, cap = cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
+        binds_.label(v, [this, value = value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
         box->addWidget(c);
         if (value == &frmMDI::Label8) {
             // The nation's flag sits beside its name.
