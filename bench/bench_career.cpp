@@ -52,8 +52,12 @@ void BM_WholeCareer(benchmark::State& state) {
     int64_t weeks = 0, seasons = 0;
     for (auto _ : state) {
         Career career(setup, checks);
-        // Bounded by the setup's number of seasons; a career cut off there has no end.
-        const auto& r = career.play();
+        // Week by week, to stop at the first failed check: a broken career
+        // would otherwise play on to the setup's bound of seasons, each week
+        // failing anew. A career cut off at that bound has no end.
+        while (checks.failures == 0 && career.playWeek()) {
+        }
+        const auto& r = career.record();
         if (checks.failures > 0 || r.end.empty()) {
             const std::string why = "the career did not come to its end: " + std::to_string(r.seasons) +
                                     " seasons, " + std::to_string(r.weeks) + " weeks. " + checks.first;

@@ -10,10 +10,10 @@ WEEKS=${1:-}
 drive_start launcher || exit 1
 sleep 2
 echo "after start:        $(drive_memory)"
-drive_stop
+drive_stop || exit 1
 # shellcheck disable=SC2086
 drive_start career $WEEKS || exit 1
 sleep 2
 echo "after ${WEEKS:-the whole career}: $(drive_memory)"
 grep '^played' "$DRIVE_OUT"
-drive_stop
+drive_stop || exit 1

@@ -9,19 +9,31 @@
 # each figure has the processor time of the game's thread beside it. RUNS
 # runs (default 3), each with its five slowest, and at the end what the runs
 # passed through. A run whose player met a state no press leads on from says
-# so in its "played" line, and the script then fails.
+# so in its "played" line, and the script then fails; so it does when the
+# game dies (a signal, an exit of its own, no "played" line), named with its
+# seed and the end of its error output. Run N plays seed KESTRANO_SEED + N - 1
+# (default 20261214 + N - 1); BUILD names another build folder (build-check/
+# for the sanitized driver).
 #   bench/event_time.sh [SEASONS]
 # The slowest event should stay under 16 ms, and so should each later piece.
 set -u
 . "$(dirname "$0")/drive/run.sh"
 SEASONS=${1:-10}
+FIRST_SEED=${KESTRANO_SEED:-20261214}
+case $FIRST_SEED in
+'' | *[!0-9]*) echo "KESTRANO_SEED must be a whole number, not '$FIRST_SEED'" >&2; exit 1 ;;
+esac
 PLAYED=$(mktemp)
 for run in $(seq "${RUNS:-3}"); do
     echo "run $run:"
+    export KESTRANO_SEED=$((FIRST_SEED + run - 1))
     drive_start season "$SEASONS" || exit 1
     grep -v '^ready' "$DRIVE_OUT"
-    grep '^played' "$DRIVE_OUT" >>"$PLAYED"
-    drive_stop
+    if ! grep '^played' "$DRIVE_OUT" >>"$PLAYED"; then
+        echo "run $run (seed $KESTRANO_SEED) was ready without a \"played\" line" >&2
+        exit 1
+    fi
+    drive_stop || exit 1
 done
 awk '{for (i = 2; i <= NF; ++i) {
           if ($(i + 1) == "season" && $(i + 2) == "ends,") ends += $i

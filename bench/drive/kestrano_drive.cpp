@@ -3,12 +3,16 @@
 //
 //   kestrano_drive first
 //   kestrano_drive launcher | training | matchday | message
-//   kestrano_drive career [weeks] | season [seasons]
+//   kestrano_drive career [weeks] [exit] | season [seasons] [exit]
 //
-// It builds the game exactly as the program does. "first" prints the wall
-// clock (nanoseconds) at which the first screen has been painted and ends.
-// The others reach their place through the window's buttons and toolbar,
-// print "ready <pid>" and wait for the player who never comes.
+// It builds the game exactly as the program does, prints "seed <n>" first:
+// KESTRANO_SEED (default 20261214) seeds the driver's choices and the game's
+// random source. "first" prints the wall clock (nanoseconds) at which the
+// first screen has been painted and ends. The others reach their place
+// through the window's buttons and toolbar, print "ready <pid>" and wait for
+// the player who never comes; with "exit" a career or seasons end the
+// program instead, with status 0, or 1 when the driver met a state no press
+// leads on from.
 //
 // "career" plays the given number of weeks, or without a number the whole
 // career to its end; "season" plays whole seasons (default one). A week is
@@ -39,10 +43,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -51,6 +56,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "EventTiming.h"
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "chance/erg.h"
@@ -74,165 +80,15 @@
 namespace {
 
 using namespace ks;
-using Clock = std::chrono::steady_clock;
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The processor time the game's thread has used, in milliseconds. Beside the
-// wall clock it tells the game's own work from the time a busy machine gave
-// to other programs.
-double processorMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using drive::Clock;
+using drive::EventClock;
+using drive::WatchedApplication;
 
 // The scripts wait for this line and read the process id from it.
 void announceReady() {
     std::printf("ready %lld\n", static_cast<long long>(QCoreApplication::applicationPid()));
     std::fflush(stdout);
 }
-
-// Times every handled event. The driver names the events it causes; the
-// others are timer ticks, named by the screen in front.
-class EventClock : public gui::EventProbe {
-public:
-    explicit EventClock(Game& g) : g_(g) {}
-    std::string what; // set by the driver around its own clicks
-    int handled = 0;  // events begun so far
-
-    void eventStarts() override {
-        if (flushing_) return; // part of the event whose paint is being flushed
-        ++handled;
-        blocked_ = {};
-        blockedCpu_ = 0;
-        label_ = what.empty() ? "tick of " + front() : what;
-        start_ = Clock::now();
-        startCpu_ = processorMs();
-    }
-    void eventEnds() override {
-        if (flushing_) return;
-        const Clock::time_point refreshed = Clock::now();
-        const double refreshedCpu = processorMs();
-        // The layout and paint the refresh asked for, done now rather than
-        // when the event loop comes round to them.
-        flushing_ = true;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        flushing_ = false;
-        const Clock::time_point painted = Clock::now();
-        const std::string name = label_ + " (event " + std::to_string(events_ + 1) + ")";
-        note(handled_, {ms(refreshed - start_ - blocked_), refreshedCpu - startCpu_ - blockedCpu_, name});
-        note(withPaint_, {ms(painted - start_ - blocked_), processorMs() - startCpu_ - blockedCpu_, name});
-        ++events_;
-        over16_ += ms(refreshed - start_ - blocked_) >= 16.0;
-        over16Painted_ += ms(painted - start_ - blocked_) >= 16.0;
-    }
-    // A modal box opens (after the views were brought up to date) and closes.
-    void boxOpens() {
-        boxAt_ = Clock::now();
-        boxCpu_ = processorMs();
-    }
-    void boxCloses() {
-        blocked_ += Clock::now() - boxAt_;
-        blockedCpu_ += processorMs() - boxCpu_;
-    }
-    // Work the window did on a turn of the event loop of its own, outside
-    // any handled event: views and pictures made ready later, the paint
-    // that follows them. The player's next click waits for it just the same.
-    void laterWork(const std::string& name, Clock::duration took, double cpu) {
-        note(later_, {ms(took), cpu, name + " (after event " + std::to_string(events_) + ")"});
-        ++laterCount_;
-        laterOver16_ += ms(took) >= 16.0;
-    }
-
-    void report() const {
-        std::printf("events: %d handled, %d took 16 ms or more (handler and refresh), %d with the layout and "
-                    "paint after it; %d pieces of work on later turns took 1 ms or more, %d of them 16 ms or more\n",
-                    events_, over16_, over16Painted_, laterCount_, laterOver16_);
-        print("slowest, handler and refresh of every view:", handled_);
-        print("slowest, with the layout and paint after it:", withPaint_);
-        print("slowest work on a later turn of the event loop:", later_);
-        std::fflush(stdout);
-    }
-
-private:
-    struct Slow {
-        double ms;
-        double cpu; // processor time of the game's thread
-        std::string what;
-    };
-    // The five slowest, slowest first.
-    static void note(std::vector<Slow>& top, Slow s) {
-        top.push_back(std::move(s));
-        std::sort(top.begin(), top.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
-        if (top.size() > 5) top.pop_back();
-    }
-    static void print(const char* title, const std::vector<Slow>& top) {
-        std::printf("%s\n", title);
-        for (const Slow& s : top) std::printf("  %7.2f ms (processor %6.2f ms)  %s\n", s.ms, s.cpu, s.what.c_str());
-    }
-    std::string front() const {
-        const auto& z = g_.zOrder();
-        for (auto it = z.rbegin(); it != z.rend(); ++it)
-            if ((*it)->Visible) return (*it)->name();
-        return "nothing";
-    }
-
-    Game& g_;
-    std::string label_;
-    Clock::time_point start_, boxAt_;
-    Clock::duration blocked_{};
-    double startCpu_ = 0, boxCpu_ = 0, blockedCpu_ = 0;
-    bool flushing_ = false;
-    int events_ = 0, over16_ = 0, over16Painted_ = 0, laterCount_ = 0, laterOver16_ = 0;
-    std::vector<Slow> handled_, withPaint_, later_;
-};
-
-// The application, watching each turn of its event loop: a turn that runs
-// no handled event and no move of the driver is the window's own later work,
-// and is timed as such.
-class WatchedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    EventClock* clock = nullptr;
-    const int* driverMoves = nullptr; // moves of the driver so far
-
-    bool notify(QObject* receiver, QEvent* e) override {
-        if (depth_ > 0 || !clock || !driverMoves) return nested(receiver, e);
-        const int moves = *driverMoves, handled = clock->handled;
-        // Named now: the event may delete its receiver.
-        const QString who = receiver->objectName().isEmpty() ? receiver->metaObject()->className() : receiver->objectName();
-        const QEvent::Type type = e->type();
-        const Clock::time_point start = Clock::now();
-        const double startCpu = processorMs();
-        const bool result = nested(receiver, e);
-        if (clock && moves == *driverMoves && handled == clock->handled) {
-            const Clock::duration took = Clock::now() - start;
-            if (took >= std::chrono::milliseconds(1))
-                clock->laterWork(describe(who, type), took, processorMs() - startCpu);
-        }
-        return result;
-    }
-
-private:
-    bool nested(QObject* receiver, QEvent* e) {
-        ++depth_;
-        const bool result = QApplication::notify(receiver, e);
-        --depth_;
-        return result;
-    }
-    static std::string describe(const QString& who, QEvent::Type type) {
-        switch (type) {
-        case QEvent::MetaCall: return (who + ": queued call").toStdString();
-        case QEvent::UpdateRequest: return (who + ": paint").toStdString();
-        case QEvent::LayoutRequest: return (who + ": layout").toStdString();
-        case QEvent::Timer: return (who + ": timer").toStdString();
-        default: return (who + QString(": event %1").arg(static_cast<int>(type))).toStdString();
-        }
-    }
-    int depth_ = 0;
-};
 
 // The desktop's boxes: counted while one is open, so that the driver answers
 // the box before anything else, and with the time they wait for an answer
@@ -277,11 +133,12 @@ private:
 // screens beneath is in reach).
 class Driver {
 public:
-    Driver(Game& g, gui::MainWindow& mw, const TimedUi& ui) : g_(g), mw_(mw), ui_(ui) {}
+    Driver(Game& g, gui::MainWindow& mw, const TimedUi& ui, uint32_t seed) : g_(g), mw_(mw), ui_(ui), rng_(seed) {}
     std::function<void()> done; // once the weeks or seasons are played
     EventClock* clock = nullptr;
     int moves = 0;        // moves made so far, each on a turn of its own
     int weeksLeft = -1;   // weeks still to play; -1: no limit
+    bool lost = false;    // the driver met a state no press leads on from, or was stuck
     int seasonsLeft = -1; // season ends still to pass; -1: to the career's end
 
     void newCareer() {
@@ -340,6 +197,7 @@ public:
         if (const std::string odd = oddState(); !odd.empty()) {
             std::fprintf(stderr, "%s\n", odd.c_str());
             ended_ = "the driver met " + odd;
+            lost = true;
         }
         if (finished()) {
             std::printf("played: %d weeks, %d season ends, %d season awards, %d tournament summers, %d shots in "
@@ -357,8 +215,11 @@ public:
         // Nothing pressed, again and again, with no box, pause or shot under
         // way: the career waits for a press no player can make.
         idle_ = presses_ == before ? idle_ + 1 : 0;
-        if (idle_ == 1000) ended_ = "nothing to press, with " + std::string(top() ? top()->name() : "nothing") +
-                                    " in front, minute " + str(g_.Form2().hze.Value);
+        if (idle_ == 1000) {
+            ended_ = "nothing to press, with " + std::string(top() ? top()->name() : "nothing") + " in front, minute " +
+                     str(g_.Form2().hze.Value);
+            lost = true;
+        }
     }
 
 private:
@@ -540,6 +401,7 @@ private:
         if (repeats_ == 1000) {
             std::fprintf(stderr, "stuck: %s pressed 1000 times in a row\n", what.toStdString().c_str());
             ended_ = "the driver was stuck at " + what.toStdString();
+            lost = true;
             return;
         }
         if (clock) clock->what = what.toStdString();
@@ -563,7 +425,7 @@ private:
     std::string ended_;
     QString lastMove_;
     int repeats_ = 0, presses_ = 0, idle_ = 0;
-    std::mt19937 rng_{20261214};
+    std::mt19937 rng_;
 };
 
 } // namespace
@@ -571,12 +433,29 @@ private:
 int main(int argc, char** argv) {
     const std::string where = argc > 1 ? argv[1] : "launcher";
     const int count = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool thenExit = argc > 2 && std::string(argv[argc - 1]) == "exit";
+    // The seed of the driver's choices and of the game's random source.
+    uint32_t seed = 20261214;
+    if (const char* text = std::getenv("KESTRANO_SEED")) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long n = std::strtoull(text, &end, 10);
+        if (!*text || *end || errno || n > UINT32_MAX) {
+            std::fprintf(stderr, "KESTRANO_SEED must be a whole number from 0 to %u, not \"%s\"\n", UINT32_MAX, text);
+            return 2;
+        }
+        seed = static_cast<uint32_t>(n);
+    }
+    std::printf("seed %u\n", seed);
+    std::fflush(stdout);
     WatchedApplication app(argc, argv);
     QApplication::setApplicationName("Kestrano");
 
     SystemClock sysClock;
-    MixingRandom rnd(sysClock);
-    rnd.Randomize();
+    // Not randomized from the clock at start as the program is; the game
+    // still mixes the clock in at its own Randomize calls (chance scenes),
+    // so two runs of one seed part there at the latest.
+    MixingRandom rnd(sysClock, seed);
     gui::QtSound sound;
     XrandrDisplay display;
     gui::MainWindow* window = nullptr;
@@ -616,8 +495,13 @@ int main(int argc, char** argv) {
         return app.exec();
     }
 
-    EventClock eventClock(game);
-    Driver d(game, mw, ui);
+    EventClock eventClock([&game]() -> std::string {
+        const auto& z = game.zOrder();
+        for (auto it = z.rbegin(); it != z.rend(); ++it)
+            if ((*it)->Visible) return (*it)->name();
+        return std::string("nothing");
+    });
+    Driver d(game, mw, ui, seed);
     if (where == "matchday") d.weeksLeft = 1;
     if (where == "career" && count > 0) d.weeksLeft = count;
     if (where == "season") d.seasonsLeft = count > 0 ? count : 1;
@@ -629,6 +513,7 @@ int main(int argc, char** argv) {
             d.train();
             d.toMatchDay();
         }
+        if (thenExit) return QCoreApplication::exit(d.lost ? 1 : 0);
         announceReady();
     };
     QTimer::singleShot(500, [&] {

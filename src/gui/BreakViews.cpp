@@ -506,7 +506,7 @@ private:
             row->setSpacing(8);
             for (int i = 0; i < 2; ++i) {
                 auto* b = boundButton(QString("%1_%2").arg(name).arg(i), (*buttons)[static_cast<size_t>(i)],
-                                      [a, handler, i] { (a->*handler)(i); }, "choice");
+                                      [a, handler = handler, i] { (a->*handler)(i); }, "choice");
                 b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
                 row->addWidget(b);
             }
@@ -527,7 +527,7 @@ private:
             l->setObjectName(name);
             l->setWordWrap(true);
             // An empty line takes no room.
-            binds.custom([l, line] {
+            binds.custom([l, line = line] {
                 QString t = QString::fromStdString(line->Caption);
                 if (l->text() != t) l->setText(t);
                 const bool shown = line->Visible && !t.isEmpty();

@@ -184,16 +184,16 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         QLabel* v = name ? new ElidedLabel(panel) : new QLabel(panel);
         v->setProperty("role", "value");
         v->setObjectName(QString("status_%1").arg(i));
-        binds_.label(c, [this, cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
+        binds_.label(c, [this, cap = cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
         if (name) {
-            binds_.custom([this, v = static_cast<ElidedLabel*>(v), value] {
+            binds_.custom([this, v = static_cast<ElidedLabel*>(v), value = value] {
                 if (auto* m = game_.find<frmMDI>()) {
                     v->setFullText(QString::fromStdString((m->*value).Caption));
                     v->setVisible((m->*value).Visible);
                 }
             });
         } else {
-            binds_.label(v, [this, value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
+            binds_.label(v, [this, value = value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
         }
         box->addWidget(c);
         if (value == &frmMDI::Label8) {

@@ -132,13 +132,25 @@ QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
 
 void QtSound::play(const std::string& path) {
-    // Created at the first sound so start-up does not wait for the audio device.
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    effect_->stop();
+    if (playing_) playing_->stop();
+    playing_ = nullptr;
     QFileInfo fi(q(path));
     if (!fi.isFile() || !fi.isReadable()) return; // a missing file is silence
-    effect_->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
-    effect_->play();
+    auto& effect = effects_[fi.absoluteFilePath()];
+    // Created at the sound's first cue, so start-up does not wait for the
+    // audio device; it loads asynchronously and plays once loaded.
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    }
+    playing_ = effect.get();
+    effect->play();
+}
+
+std::vector<const QSoundEffect*> QtSound::effects() const {
+    std::vector<const QSoundEffect*> all;
+    for (const auto& [path, effect] : effects_) all.push_back(effect.get());
+    return all;
 }
 
 } // namespace ks::gui

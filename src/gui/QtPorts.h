@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "core/Ports.h"
 
@@ -51,14 +53,19 @@ private:
     std::function<void()> beforeBlock_;
 };
 
+// Each sound file is loaded once, at its first cue, and kept: loading one
+// costs Qt Multimedia a thread of its own. A cue cuts the sound still playing.
 class QtSound : public Sound {
 public:
     QtSound();
     ~QtSound() override;
     void play(const std::string& path) override;
+    // The effects kept so far, one for each sound file played.
+    std::vector<const QSoundEffect*> effects() const;
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_; // by absolute path
+    QSoundEffect* playing_ = nullptr;                          // the last cue's
 };
 
 } // namespace ks::gui
