@@ -326,8 +326,13 @@ ScreenView* MainWindow::buildView(Screen* s) {
     return v;
 }
 
+// Only a view on view is brought up to date: rewriting the hidden ones'
+// tables and labels after every event cost more than all the rest. A hidden
+// view catches up here when its screen comes on view, before it shows, so
+// no stale value is ever painted; meanwhile its timers follow their records.
 void MainWindow::place(Screen* s, ScreenView* v) {
-    v->refresh();
+    if (s->Visible) v->refresh();
+    else v->followTimers();
     v->move(s->Left, s->Top);
     v->setVisible(s->Visible);
 }

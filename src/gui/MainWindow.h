@@ -28,6 +28,8 @@ public:
     ScreenView(MainWindow& mw, Screen& screen, QWidget* parent);
     ~ScreenView() override;
     void refresh() { binds.refresh(); }
+    // What a view out of sight still follows: its timers.
+    void followTimers() { binds.refreshTimers(); }
     Screen& screen() { return screen_; }
     void detach() { binds.stopTimers(); }
 
