@@ -547,7 +547,7 @@ private:
 
 void registerBreakViews(MainWindow& mw) {
     mw.registerView<HZ, HZView>();
-    mw.registerView<action, ActionView>();
+    mw.registerView<action, ActionView>(ViewAhead::Kept);
 
     // The scene's pictures take some milliseconds each to draw, at least a
     // dozen of them at its first showing: they are drawn while the player

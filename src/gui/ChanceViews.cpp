@@ -145,6 +145,6 @@ private:
 
 } // namespace
 
-void registerChanceViews(MainWindow& mw) { mw.registerView<erg, ErgView>(); }
+void registerChanceViews(MainWindow& mw) { mw.registerView<erg, ErgView>(ViewAhead::Kept); }
 
 } // namespace ks::gui

@@ -446,8 +446,8 @@ private:
 
 void registerLifeViews(MainWindow& mw) {
     mw.registerView<Form5, Form5View>();
-    mw.registerView<Form6, Form6View>();
-    mw.registerView<Form7, Form7View>();
+    mw.registerView<Form6, Form6View>(ViewAhead::Kept);
+    mw.registerView<Form7, Form7View>(ViewAhead::Kept);
 }
 
 } // namespace ks::gui

@@ -585,7 +585,7 @@ void registerSeasonViews(MainWindow& mw) {
     mw.registerView<national, NationalView>();
     mw.registerView<saison, SaisonView>();
     mw.registerView<titel, TitelView>();
-    mw.registerView<Form8, AwardView>();
+    mw.registerView<Form8, AwardView>(ViewAhead::Kept);
 }
 
 } // namespace ks::gui

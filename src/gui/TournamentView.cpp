@@ -185,6 +185,6 @@ private:
 
 } // namespace
 
-void registerTournamentViews(MainWindow& mw) { mw.registerView<wm, TournamentView>(); }
+void registerTournamentViews(MainWindow& mw) { mw.registerView<wm, TournamentView>(ViewAhead::Kept); }
 
 } // namespace ks::gui

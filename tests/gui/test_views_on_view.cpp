@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/wm.h"
 #include "state/Form3.h"
 #include "support/autoplay/AutoPlayer.h"
 #include "GuiSupport.h"
@@ -104,4 +106,32 @@ TEST_F(ViewsOnView, AHiddenScreensTimerFollowsItsRecord) {
     EXPECT_TRUE(ticking(v));
     window->act([&] { board.Timer1.Enabled = false; });
     EXPECT_FALSE(ticking(v));
+}
+
+// The tournament screen comes into being in the season-break press that
+// shows it; its view is built ahead all the same, out of sight, on the
+// record that press takes.
+TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
+    auto spare = [&]() -> QWidget* {
+        for (QWidget* w : window->centralArea()->findChildren<QWidget*>("wm", Qt::FindDirectChildrenOnly))
+            if (!w->isVisible()) return w;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spare() != nullptr; }, 10000)) << "built once the window has settled";
+    QWidget* ready = spare();
+    ASSERT_FALSE(game.isLoaded<wm>());
+
+    window->act([&] {
+        wm& w = game.wm();
+        w.tur.Caption = "World Cup";
+        game.show(w);
+    });
+    EXPECT_EQ(view(game.wm()), ready);
+    EXPECT_TRUE(ready->isVisible());
+    EXPECT_EQ(text(ready, "tur"), "World Cup");
+
+    // A new career's summer finds a view ready again.
+    const QPointer<QWidget> gone = ready;
+    window->act([&] { game.unload<wm>(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gone && spare() != nullptr; }, 10000));
 }
