@@ -74,7 +74,7 @@ const char* kStyle = R"(
 QMainWindow { background: #1d3557; }
 QMenuBar { background: #f1faee; }
 QToolBar { background: #1d3557; border: none; spacing: 2px; padding: 2px; }
-QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px;
+QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; min-width: 76px;
                        border: none; border-bottom: 3px solid transparent; }
 QToolBar QToolButton:hover { background: #2c4a70; }
 QToolBar QToolButton:checked { background: #457b9d; border-bottom-color: #e9c46a; }

@@ -25,23 +25,23 @@ QLabel[role="skillValue"] { color: #1d3557; font-size: 13pt; font-weight: bold; 
 QLabel[role="trained"] { font-size: 13pt; font-weight: bold; }
 QLabel[role="total"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
 QLabel[role="points"] { color: #1d3557; font-size: 12pt; font-weight: bold; min-width: 26px; }
-QLabel[role="given"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 4px; color: #1d3557;
+QLabel[role="given"] { background: #ffffff; border: 1px solid #a8dadc; color: #1d3557;
                        font-size: 12pt; font-weight: bold; min-width: 30px; max-width: 30px; }
 QLabel[role="given"]:disabled { color: #8aa0b8; }
-QLabel[role="left"] { background: #2a9d3f; color: #ffffff; border-radius: 14px; font-size: 14pt; font-weight: bold;
+QLabel[role="left"] { background: #2a9d3f; color: #ffffff; font-size: 14pt; font-weight: bold;
                       min-width: 44px; min-height: 28px; }
-QLabel[role="bubble"] { background: #ffffff; border: 2px solid #a8dadc; border-radius: 10px; color: #1d3557;
+QLabel[role="bubble"] { background: #ffffff; border: 2px solid #a8dadc; color: #1d3557;
                         font-size: 11pt; font-style: italic; padding: 8px 10px; }
 QFrame#rule { background: #a8dadc; border: none; }
-QFrame#pointsPanel, QFrame#coachPanel { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
-QPushButton[role="arrow"] { background: #457b9d; border-radius: 13px; padding: 0px; font-size: 13pt; font-weight: bold;
+QFrame#pointsPanel, QFrame#coachPanel { background: #ffffff; border: 1px solid #a8dadc; }
+QPushButton[role="arrow"] { background: #457b9d; padding: 0px; font-size: 13pt; font-weight: bold;
                             min-width: 26px; max-width: 26px; min-height: 26px; max-height: 26px; }
 QPushButton[role="arrow"]:hover { background: #1d3557; }
 QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; padding: 7px 15px; }
 QPushButton#Command1:hover { background: #34b44c; }
 QRadioButton { color: #222222; font-size: 11pt; spacing: 6px; }
-QProgressBar[role="level"] { border: none; border-radius: 4px; background: #dceceb; max-height: 8px; min-height: 8px; }
-QProgressBar[role="level"]::chunk { background: #457b9d; border-radius: 4px; }
+QProgressBar[role="level"] { border: none; background: #dceceb; max-height: 8px; min-height: 8px; }
+QProgressBar[role="level"]::chunk { background: #457b9d; }
 )";
 
 // The colours of a week's trained value: raised, lowered, unchanged.
