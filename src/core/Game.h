@@ -128,6 +128,12 @@ public:
         auto it = screens_.find(typeid(T));
         return it == screens_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // A record of start values made ahead, out of play, so that a window can
+    // have its view ready before the screen's first use; that first use takes
+    // this record instead of making a new one, and the game goes on exactly
+    // as without it. Only for screens whose start values are their design
+    // values alone; nothing but a view may read it until then.
+    template <class T> T& madeAhead();
     // Closes one screen: its record is discarded and the next use creates it afresh.
     template <class T> void unload() { unloadScreen(typeid(T)); }
 
@@ -178,8 +184,15 @@ private:
     std::vector<std::unique_ptr<Screen>> graveyard_;
     std::vector<std::string> loadLog_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runState_;
+    std::unordered_map<std::type_index, std::unique_ptr<Screen>> ahead_;
     unsigned generation_ = 0;
 };
+
+template <class T> T& Game::madeAhead() {
+    auto& slot = ahead_[typeid(T)];
+    if (!slot) slot = std::make_unique<T>(*this);
+    return static_cast<T&>(*slot);
+}
 
 template <class T> T& Game::get() {
     if (T* existing = find<T>()) return *existing;
@@ -188,7 +201,13 @@ template <class T> T& Game::get() {
         frmMDI();
         if (T* made = find<T>()) return *made; // the main window's load step may have made it
     }
-    auto owned = std::make_unique<T>(*this);
+    std::unique_ptr<T> owned;
+    if (auto ahead = ahead_.find(typeid(T)); ahead != ahead_.end()) {
+        owned.reset(static_cast<T*>(ahead->second.release()));
+        ahead_.erase(ahead);
+    } else {
+        owned = std::make_unique<T>(*this);
+    }
     T& ref = *owned;
     registerScreen(typeid(T), std::move(owned));
     ref.Form_Load();

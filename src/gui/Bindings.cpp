@@ -239,7 +239,7 @@ void Bindings::timer(QObject* owner, std::function<const Timer*()> get, std::fun
     // The QTimer runs only while a tick has work to do, so a game waiting for
     // the player sleeps; every handled event ends in a refresh, which starts
     // it again as soon as a handler arms the record.
-    refreshers_.push_back([t, get, armed] {
+    timerRefreshers_.push_back([t, get, armed] {
         const Timer* rec = get();
         bool on = rec && rec->Enabled && (!armed || armed());
         if (rec && t->interval() != rec->Interval) t->setInterval(rec->Interval);

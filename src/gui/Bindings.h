@@ -44,6 +44,12 @@ public:
 
     void refresh() const {
         for (const auto& r : refreshers_) r();
+        refreshTimers();
+    }
+    // Only the timers: a hidden view's timers still follow their records,
+    // whose ticks may have work to do while the screen is out of sight.
+    void refreshTimers() const {
+        for (const auto& r : timerRefreshers_) r();
     }
     // Before the records go: stops the timers and any drawing still to come.
     void stopTimers();
@@ -51,6 +57,7 @@ public:
 private:
     MainWindow& mw_;
     std::vector<std::function<void()>> refreshers_;
+    std::vector<std::function<void()>> timerRefreshers_;
     std::vector<QTimer*> timers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

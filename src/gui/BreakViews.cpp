@@ -30,19 +30,19 @@ namespace {
 
 // A stadium scoreboard on the shared card: navy board, amber lamp digits.
 const char* kBoardStyle = R"(
-QFrame#board { background: #1d3557; border-radius: 12px; }
+QFrame#board { background: #1d3557; }
 QFrame#board QLabel { background: transparent; }
 QLabel#Label5 { color: #f4a261; font-size: 30pt; font-weight: bold; letter-spacing: 3px; }
 QLabel#st_2 { color: #a8dadc; font-size: 9pt; font-weight: bold; letter-spacing: 2px; }
 QLabel[role="side"] { color: #f1faee; font-size: 14pt; font-weight: bold; }
 QLabel[role="caption"] { color: #a8dadc; font-size: 8pt; }
-QLabel[role="lamp"] { background: #0f2038; color: #f4a261; border: 2px solid #457b9d; border-radius: 8px;
+QLabel[role="lamp"] { background: #0f2038; color: #f4a261; border: 2px solid #457b9d;
                       font-family: "DejaVu Sans Mono"; font-size: 44pt; font-weight: bold; }
 QLabel[role="colon"] { color: #f4a261; font-size: 34pt; font-weight: bold; }
 QFrame#strip { background: #e63946; border: none; }
-QFrame#note { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame#note { background: #ffffff; border: 1px solid #a8dadc; }
 QLabel#Label1 { color: #1d3557; font-size: 12pt; font-weight: bold; }
-QFrame#resultBox { background: #fff4e6; border: 2px solid #f4a261; border-radius: 10px; }
+QFrame#resultBox { background: #fff4e6; border: 2px solid #f4a261; }
 QLabel#Label3 { color: #e63946; font-size: 14pt; font-weight: bold; }
 QLabel[role="total"] { color: #1d3557; font-size: 22pt; font-weight: bold; }
 QLabel[role="totalSide"] { color: #1d3557; font-size: 11pt; font-weight: bold; }
@@ -203,22 +203,22 @@ QLabel#erg { color: #222222; font-size: 11pt; }
 QLabel[role="counter"] { background: #1d3557; color: #f1faee; font-size: 10pt; font-weight: bold; padding: 4px 0px; }
 QLabel#Label1_1 { color: #f4a261; border-top-left-radius: 11px; border-bottom-left-radius: 11px; padding-left: 12px; }
 QLabel#Label1_0 { border-top-right-radius: 11px; border-bottom-right-radius: 11px; padding-right: 12px; }
-QFrame[role="box"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="box"] { background: #ffffff; border: 1px solid #a8dadc; }
 QFrame[role="box"] QLabel { background: transparent; }
 QLabel#Label2_0 { color: #1d3557; font-size: 11pt; font-weight: bold; }
 QLabel#Label2_1 { color: #b5651d; font-size: 9pt; font-weight: bold; }
 QLabel[role="hint"] { color: #457b9d; font-size: 9pt; font-style: italic; }
-QProgressBar#schu { border: 2px solid #1d3557; border-radius: 6px; background: #e3efe6; }
-QProgressBar#schu::chunk { background: #e63946; border-radius: 3px; }
+QProgressBar#schu { border: 2px solid #1d3557; background: #e3efe6; }
+QProgressBar#schu::chunk { background: #e63946; }
 QRadioButton, QCheckBox { color: #222222; font-size: 10pt; spacing: 8px; }
-QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; border-radius: 4px; background: #ffffff; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; background: #ffffff; }
 QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
 QRadioButton::indicator { width: 14px; height: 14px; border: 2px solid #1d3557; border-radius: 9px; background: #ffffff; }
 QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
                                   stop:0 #2a9d3f, stop:0.55 #2a9d3f, stop:0.6 #ffffff, stop:1 #ffffff); }
 QPushButton[role="choice"] { background: #457b9d; font-weight: bold; padding: 6px 7px; }
 QPushButton[role="choice"]:hover { background: #1d3557; }
-QFrame#results { background: #fff4e6; border: 2px solid #f4a261; border-radius: 10px; }
+QFrame#results { background: #fff4e6; border: 2px solid #f4a261; }
 QFrame#results QLabel { background: transparent; color: #1d3557; font-size: 10pt; }
 QLabel#ergc { font-weight: bold; }
 QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 150px; padding: 6px 15px; }
@@ -547,7 +547,7 @@ private:
 
 void registerBreakViews(MainWindow& mw) {
     mw.registerView<HZ, HZView>();
-    mw.registerView<action, ActionView>();
+    mw.registerView<action, ActionView>(ViewAhead::Kept);
 
     // The scene's pictures take some milliseconds each to draw, at least a
     // dozen of them at its first showing: they are drawn while the player

@@ -20,12 +20,12 @@ namespace ks::gui {
 namespace {
 
 const char* kCasinoStyle = R"(
-QFrame[role="table"] { background: #2b6f77; border: 2px solid #1d3557; border-radius: 12px; }
-QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="table"] { background: #2b6f77; border: 2px solid #1d3557; }
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="hint"] { color: #457b9d; font-size: 9pt; font-style: italic; }
 QLabel[role="money"] { color: #1d3557; font-size: 15pt; font-weight: bold; }
-QLineEdit { background: #ffffff; border: 1px solid #457b9d; border-radius: 4px; padding: 3px 6px; font-size: 12pt;
+QLineEdit { background: #ffffff; border: 1px solid #457b9d; padding: 3px 6px; font-size: 12pt;
             min-height: 26px; }
 )";
 
@@ -144,7 +144,7 @@ private:
             QColor faded = c.lighter(100);
             faded.setAlpha(90);
             QString css = QString("QPushButton { background: %1; color: #ffffff; border: 3px solid #e9c46a; "
-                                  "border-radius: 8px; font-weight: bold; }"
+                                  "font-weight: bold; }"
                                   "QPushButton:hover { border-color: #f1faee; }"
                                   "QPushButton:focus { border-color: %3; }"
                                   "QPushButton:disabled { background: %2; border-color: #c9d8d0; color: #ffffff; }")

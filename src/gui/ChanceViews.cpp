@@ -20,7 +20,7 @@ constexpr int kHeight = 520;
 
 // A printed page inside the shared card: serif type, black rules, columns.
 const char* kPaperStyle = R"(
-QFrame#paper { background: #fffdf6; border: 1px solid #d8d2c0; border-radius: 4px; }
+QFrame#paper { background: #fffdf6; border: 1px solid #d8d2c0; }
 QFrame#paper QLabel { background: transparent; color: #222222; font-family: "DejaVu Serif"; }
 QFrame[role="thick"] { background: #222222; border: none; }
 QFrame[role="thin"] { background: #222222; border: none; }
@@ -145,6 +145,6 @@ private:
 
 } // namespace
 
-void registerChanceViews(MainWindow& mw) { mw.registerView<erg, ErgView>(); }
+void registerChanceViews(MainWindow& mw) { mw.registerView<erg, ErgView>(ViewAhead::Kept); }
 
 } // namespace ks::gui

@@ -19,15 +19,15 @@ namespace ks::gui {
 namespace {
 
 const char* kDepotStyle = R"(
-QFrame[role="company"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
-QFrame[role="stripe"] { border: none; border-radius: 4px; }
-QFrame[role="funds"] { background: #e3efe6; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="company"] { background: #ffffff; border: 1px solid #a8dadc; }
+QFrame[role="stripe"] { border: none; }
+QFrame[role="funds"] { background: #e3efe6; border: 1px solid #a8dadc; }
 QLabel[role="sector"] { color: #457b9d; font-size: 9pt; font-weight: bold; }
 QLabel[role="name"] { color: #1d3557; font-size: 15pt; font-weight: bold; }
 QLabel[role="price"] { color: #1d3557; font-size: 22pt; font-weight: bold; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="money"] { color: #222222; font-size: 12pt; font-weight: bold; }
-QLineEdit { background: #ffffff; border: 1px solid #457b9d; border-radius: 4px; padding: 3px 6px; font-size: 10pt;
+QLineEdit { background: #ffffff; border: 1px solid #457b9d; padding: 3px 6px; font-size: 10pt;
             min-height: 22px; }
 QPushButton[role="sell"] { background: #e63946; }
 QPushButton[role="sell"]:hover { background: #f0606b; }

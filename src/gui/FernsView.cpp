@@ -22,15 +22,15 @@ constexpr QSize kAnchorSize(112, 112);
 
 const char* kFernsStyle = R"(
 QLabel#Label1 { color: #457b9d; font-size: 11pt; font-style: italic; }
-QFrame#bubble { background: #ffffff; border: 1px solid #a8dadc; border-left: 5px solid #e9c46a; border-radius: 8px; }
+QFrame#bubble { background: #ffffff; border: 1px solid #a8dadc; border-left: 5px solid #e9c46a; }
 QLabel#Label2 { color: #1d3557; font-size: 13pt; font-weight: bold; background: transparent; }
-QLabel[role="onair"] { color: #f1faee; background: #e63946; border-radius: 4px; padding: 2px 8px;
+QLabel[role="onair"] { color: #f1faee; background: #e63946; padding: 2px 8px;
                        font-size: 9pt; font-weight: bold; }
 QPushButton[role="answer"] { background: #1d3557; text-align: left; padding: 3px 9px; }
 QPushButton[role="answer"]:hover { background: #457b9d; }
 QPushButton[role="answer"] QLabel { color: #f1faee; font-size: 10pt; background: transparent; }
 QLabel#ere { font-size: 13pt; }
-QFrame#waiting { background: #e3efe6; border: 1px dashed #a8dadc; border-radius: 10px; }
+QFrame#waiting { background: #e3efe6; border: 1px dashed #a8dadc; }
 QLabel#waitingText { color: #457b9d; font-size: 11pt; font-style: italic; background: transparent; }
 )";
 

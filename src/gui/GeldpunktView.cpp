@@ -16,8 +16,8 @@ namespace ks::gui {
 namespace {
 
 const char* kSpendingStyle = R"(
-QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
-QFrame[role="funds"] { background: #e3efe6; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; }
+QFrame[role="funds"] { background: #e3efe6; border: 1px solid #a8dadc; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="money"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
 QLabel[role="reply"] { color: #1d3557; font-size: 11pt; background: #ffffff; border: 1px solid #a8dadc;

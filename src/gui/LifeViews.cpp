@@ -19,24 +19,24 @@ namespace {
 
 // The three screens' own styles on top of the shared card look.
 const char* kLifeStyle = R"(
-QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
-QFrame[role="slot"] { background: #e3efe6; border: 1px dashed #a8dadc; border-radius: 8px; }
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; }
+QFrame[role="slot"] { background: #e3efe6; border: 1px dashed #a8dadc; }
 QFrame#rule { background: #a8dadc; border: none; }
 QLabel[role="section"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="money"] { color: #222222; font-size: 11pt; font-weight: bold; }
 QLabel[role="fortune"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
 QLabel[role="big"] { color: #1d3557; font-size: 28pt; font-weight: bold; }
-QLabel[role="rank"] { color: #1d3557; background: #e9c46a; border-radius: 8px; padding: 4px 10px;
+QLabel[role="rank"] { color: #1d3557; background: #e9c46a; padding: 4px 10px;
                       font-size: 13pt; font-weight: bold; }
 QLabel[role="warning"] { color: #e63946; font-size: 11pt; font-weight: bold; }
 QLabel[role="reply"] { color: #1d3557; font-size: 13pt; background: #f1faee; border-left: 5px solid #e9c46a;
-                       border-radius: 6px; padding: 12px 14px; }
+                       padding: 12px 14px; }
 QLabel[role="note"] { color: #457b9d; font-size: 9pt; font-style: italic; }
 QLabel[role="place"] { color: #457b9d; font-size: 10pt; font-weight: bold; }
 QLabel[role="best"] { color: #1d3557; font-size: 10pt; font-weight: bold; }
 QCheckBox { color: #222222; font-size: 10pt; spacing: 6px; }
-QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; border-radius: 4px; background: #ffffff; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 2px solid #1d3557; background: #ffffff; }
 QCheckBox::indicator:checked { background: #2a9d3f; border-color: #1d3557; }
 QPushButton[role="buy"] { background: #ffffff; color: #1d3557; border-color: #a8dadc; padding: 4px 4px;
                           font-size: 9pt; text-align: left; }
@@ -462,8 +462,8 @@ private:
 
 void registerLifeViews(MainWindow& mw) {
     mw.registerView<Form5, Form5View>();
-    mw.registerView<Form6, Form6View>();
-    mw.registerView<Form7, Form7View>();
+    mw.registerView<Form6, Form6View>(ViewAhead::Kept);
+    mw.registerView<Form7, Form7View>(ViewAhead::Kept);
 }
 
 } // namespace ks::gui

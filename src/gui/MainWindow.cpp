@@ -87,7 +87,7 @@ const char* kStyle = R"(
 QMainWindow { background: #1d3557; }
 QMenuBar { background: #f1faee; }
 QToolBar { background: #1d3557; border: none; spacing: 2px; padding: 2px; }
-QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; border-radius: 6px; min-width: 76px;
+QToolBar QToolButton { color: #f1faee; font-weight: bold; padding: 2px 6px; min-width: 76px;
                        border: none; border-bottom: 3px solid transparent; }
 QToolBar QToolButton:hover { background: #2c4a70; }
 QToolBar QToolButton:checked { background: #457b9d; border-bottom-color: #e9c46a; }
@@ -342,14 +342,27 @@ ScreenView* MainWindow::viewOf(const Screen* s) {
 ScreenView* MainWindow::buildView(Screen* s) {
     auto f = factories_.find(typeid(*s));
     if (f == factories_.end()) return nullptr; // screens without a face, like the sound player
-    ScreenView* v = f->second(*this, *s, area_);
-    v->adjustSize();
+    ScreenView* v = nullptr;
+    if (auto spare = spares_.find(typeid(*s)); spare != spares_.end()) {
+        if (&spare->second->screen() == s) v = spare->second;
+        else delete spare->second;
+        spares_.erase(spare);
+    }
+    if (!v) {
+        v = f->second(*this, *s, area_);
+        v->adjustSize();
+    }
     views_[s] = v;
     return v;
 }
 
+// Only a view on view is brought up to date: rewriting the hidden ones'
+// tables and labels after every event cost more than all the rest. A hidden
+// view catches up here when its screen comes on view, before it shows, so
+// no stale value is ever painted; meanwhile its timers follow their records.
 void MainWindow::place(Screen* s, ScreenView* v) {
-    v->refresh();
+    if (s->Visible) v->refresh();
+    else v->followTimers();
     v->move(s->Left, s->Top);
     v->setVisible(s->Visible);
 }
@@ -389,6 +402,9 @@ void MainWindow::syncViews() {
         // address yet.
         generation_ = game_.generation();
         front_ = nullptr;
+        // A screen whose view was kept ahead and whose record went: the next
+        // career's first use finds a view ready again.
+        for (const auto& make : spareMakers_) prepareAhead(make);
         const auto& live = game_.zOrder();
         for (auto it = views_.begin(); it != views_.end();) {
             if (std::find(live.begin(), live.end(), it->first) != live.end()) {
@@ -440,6 +456,23 @@ void MainWindow::prepareNext() {
 void MainWindow::rehearse(ScreenView& v) {
     v.adjustSize();
     v.refresh();
+    meetFonts(v);
+    v.detach();
+}
+
+void MainWindow::keepAhead(Screen& record) {
+    auto f = factories_.find(typeid(record));
+    if (f == factories_.end()) return;
+    ScreenView* v = f->second(*this, record, area_);
+    v->hide();
+    v->adjustSize();
+    // Not brought up to date: no timer of a record out of play may start.
+    // It catches up, as any view does, when its screen comes on view.
+    meetFonts(*v);
+    spares_[typeid(record)] = v;
+}
+
+void MainWindow::meetFonts(ScreenView& v) {
     // Drawn at the screen's density, so that the fonts and glyphs met are
     // the ones the window draws with.
     const qreal dpr = devicePixelRatioF();
@@ -460,8 +493,6 @@ void MainWindow::rehearse(ScreenView& v) {
         p.setFont(f);
         p.drawText(QPointF(0, 2 * QFontMetricsF(f).ascent()), glyphs);
     }
-    p.end();
-    v.detach();
 }
 
 bool MainWindow::event(QEvent* e) {

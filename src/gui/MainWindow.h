@@ -28,6 +28,8 @@ public:
     ScreenView(MainWindow& mw, Screen& screen, QWidget* parent);
     ~ScreenView() override;
     void refresh() { binds.refresh(); }
+    // What a view out of sight still follows: its timers.
+    void followTimers() { binds.refreshTimers(); }
     Screen& screen() { return screen_; }
     void detach() { binds.stopTimers(); }
 
@@ -67,6 +69,18 @@ public:
     virtual void eventEnds() = 0;
 };
 
+// How a screen's view is made ready before the screen first shows.
+enum class ViewAhead {
+    // A rehearsal meets its fonts and pictures; the view itself is built once
+    // the screen is loaded, out of sight, before the event that shows it.
+    Rehearsed,
+    // For a screen whose first use is the event that shows it (the
+    // tournament screen at the season break into a summer, the awards, the
+    // chance scene): the view is built ahead and kept, on the record the
+    // Game keeps for that first use.
+    Kept,
+};
+
 class MainWindow : public QMainWindow {
 public:
     using ViewFactory = std::function<ScreenView*(MainWindow&, Screen&, QWidget* parent)>;
@@ -79,10 +93,19 @@ public:
     void act(const std::function<void()>& handler);
     void refreshAll();
 
-    template <class T, class V> void registerView() {
+    template <class T, class V> void registerView(ViewAhead ahead = ViewAhead::Rehearsed) {
         factories_[typeid(T)] = [](MainWindow& mw, Screen& s, QWidget* parent) -> ScreenView* {
             return new V(mw, static_cast<T&>(s), parent);
         };
+        if (ahead == ViewAhead::Kept) {
+            auto keep = [this] {
+                if (game_.isLoaded<T>() || spares_.count(typeid(T))) return;
+                keepAhead(game_.madeAhead<T>());
+            };
+            spareMakers_.push_back(keep);
+            prepareAhead(keep);
+            return;
+        }
         // A screen's first view costs far more than any later one: the fonts
         // and pictures it meets for the first time. A rehearsal, a view of a
         // record of start values that is drawn out of sight and thrown away,
@@ -141,6 +164,9 @@ private:
     void focusFront(const QWidget* kept);
     void prepareNext();
     void rehearse(ScreenView& v);
+    // Drawn out of sight like a rehearsal, but kept for its record's first use.
+    void keepAhead(Screen& record);
+    void meetFonts(ScreenView& v);
 
     Game& game_;
     Bindings binds_;
@@ -148,6 +174,10 @@ private:
     QToolBar* toolbar_ = nullptr;
     std::map<std::type_index, ViewFactory> factories_;
     std::map<const Screen*, ScreenView*> views_;
+    // Views built ahead on the records the Game keeps for a first use, and
+    // the pieces of work that build them again for the next career.
+    std::map<std::type_index, ScreenView*> spares_;
+    std::vector<std::function<void()>> spareMakers_;
     unsigned generation_ = 0;
     bool acting_ = false;
     bool buildQueued_ = false;

@@ -20,17 +20,17 @@ namespace {
 
 // The match board's own styles on top of the shared card look.
 const char* kBoardStyle = R"(
-QFrame#scoreBoard { background: #1d3557; border-radius: 12px; }
+QFrame#scoreBoard { background: #1d3557; }
 QLabel[role="score"] { color: #f1faee; font-size: 40pt; font-weight: bold; }
 QLabel[role="team"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="strength"] { color: #1d3557; font-size: 20pt; font-weight: bold; }
 QLabel[role="venue"] { background: #a8dadc; color: #1d3557; font-size: 10pt; font-weight: bold;
-                        border-radius: 9px; padding: 3px 12px; }
+                        padding: 3px 12px; }
 QLabel[role="status"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
 QLabel[role="result"] { color: #e63946; font-size: 16pt; font-weight: bold; }
 QFrame#rule { background: #a8dadc; border: none; }
-QFrame#cheerPanel { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame#cheerPanel { background: #ffffff; border: 1px solid #a8dadc; }
 QProgressBar#hze { min-height: 22px; max-height: 22px; color: #1d3557; font-weight: bold; }
 QPushButton[role="play"] { font-size: 12pt; font-weight: bold; min-width: 120px; padding: 6px 15px; }
 QPushButton#Command1 { background: #2a9d3f; font-weight: bold; }

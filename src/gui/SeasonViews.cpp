@@ -30,19 +30,19 @@ constexpr int kHeight = 520;
 constexpr int kRow = 15;
 
 const char* kSeasonStyle = R"(
-QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; }
 QFrame#rule { background: #a8dadc; border: none; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="status"] { color: #1d3557; font-size: 16pt; font-weight: bold; }
 QLabel[role="big"] { color: #1d3557; font-size: 20pt; font-weight: bold; }
 QLabel[role="opponent"] { color: #222222; font-size: 13pt; font-weight: bold; }
 QLabel[role="badge"] { background: #1d3557; color: #f1faee; font-size: 10pt; font-weight: bold;
-                       border-radius: 9px; padding: 3px 12px; }
+                       padding: 3px 12px; }
 QLabel[role="pill"] { background: #a8dadc; color: #1d3557; font-size: 10pt; font-weight: bold;
-                      border-radius: 9px; padding: 3px 12px; }
+                      padding: 3px 12px; }
 QLabel[role="view"] { color: #1d3557; font-size: 12pt; font-weight: bold; }
 QLabel[role="reply"] { background: #f1faee; color: #222222; font-size: 10pt; font-style: italic;
-                       border: 1px solid #a8dadc; border-radius: 8px; padding: 6px 10px; }
+                       border: 1px solid #a8dadc; padding: 6px 10px; }
 QLabel[role="note"] { color: #457b9d; font-size: 9pt; font-style: italic; }
 QLabel[role="headline"] { color: #1d3557; font-size: 17pt; font-weight: bold; }
 QLabel[role="money"] { color: #2a9d3f; font-size: 16pt; font-weight: bold; }
@@ -51,7 +51,7 @@ QRadioButton { color: #222222; font-size: 10pt; spacing: 8px; }
 QPushButton#Command1 { background: #2a9d3f; font-weight: bold; }
 QPushButton#Command1:hover { background: #34b44c; }
 QPushButton#wechsel { background: #e63946; font-weight: bold; }
-QToolButton[role="flag"] { background: transparent; border: 3px solid transparent; border-radius: 4px; padding: 0px; }
+QToolButton[role="flag"] { background: transparent; border: 3px solid transparent; padding: 0px; }
 QToolButton[role="flag"]:hover { border-color: #457b9d; background: #f1faee; }
 QTableWidget { background: #ffffff; border: none; gridline-color: #e3efe6; color: #222222; font-size: 9pt; }
 QHeaderView { background: #ffffff; border: none; }
@@ -415,14 +415,13 @@ private:
 // The titles of the season as a board of six trophies, the clubs that went
 // down and came up, and the summer tournament's winner when there was one.
 const char* kTitelStyle = R"(
-QFrame[role="trophy"] { background: #ffffff; border: 1px solid #a8dadc; border-top: 4px solid #f4a261;
-                        border-radius: 10px; }
+QFrame[role="trophy"] { background: #ffffff; border: 1px solid #a8dadc; border-top: 4px solid #f4a261; }
 QLabel[role="winner"] { color: #1d3557; font-size: 14pt; font-weight: bold; }
 QLabel[role="down"] { color: #e63946; font-size: 11pt; font-weight: bold; }
 QLabel[role="up"] { color: #2a9d3f; font-size: 11pt; font-weight: bold; }
 QLabel[role="arrowDown"] { color: #e63946; font-size: 12pt; font-weight: bold; }
 QLabel[role="arrowUp"] { color: #2a9d3f; font-size: 12pt; font-weight: bold; }
-QFrame#tournament { background: #1d3557; border-radius: 10px; }
+QFrame#tournament { background: #1d3557; }
 QFrame#tournament QLabel { color: #f1faee; background: transparent; }
 QLabel#weltu { color: #a8dadc; font-size: 10pt; font-weight: bold; }
 QLabel#welt { color: #f4a261; font-size: 16pt; font-weight: bold; }
@@ -523,8 +522,8 @@ QLabel#Label4 { color: #f4a261; font-size: 60pt; font-weight: bold; }
 QLabel#Label5 { color: #457b9d; font-size: 13pt; font-weight: bold; letter-spacing: 1px; }
 QLabel#Label1 { color: #1d3557; font-size: 26pt; font-weight: bold; }
 QLabel[role="champion"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
-QFrame#Shape1 { background: #ffffff; border: 2px solid #f4a261; border-radius: 14px; }
-QFrame#Shape2, QFrame#Shape3 { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame#Shape1 { background: #ffffff; border: 2px solid #f4a261; }
+QFrame#Shape2, QFrame#Shape3 { background: #ffffff; border: 1px solid #a8dadc; }
 )";
 
 class AwardView : public SeasonCard {
@@ -585,7 +584,7 @@ void registerSeasonViews(MainWindow& mw) {
     mw.registerView<national, NationalView>();
     mw.registerView<saison, SaisonView>();
     mw.registerView<titel, TitelView>();
-    mw.registerView<Form8, AwardView>();
+    mw.registerView<Form8, AwardView>(ViewAhead::Kept);
 }
 
 } // namespace ks::gui

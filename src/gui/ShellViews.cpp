@@ -83,13 +83,13 @@ class FormstartView : public ScreenView {
 public:
     FormstartView(MainWindow& m, Formstart& s, QWidget* parent) : ScreenView(m, s, parent), rec(s) {
         styleCard(this, R"(
-QToolButton { background: #ffffff; border: 3px solid #a8dadc; border-radius: 8px; padding: 3px 7px; color: #1d3557; font-size: 9pt; }
+QToolButton { background: #ffffff; border: 3px solid #a8dadc; padding: 3px 7px; color: #1d3557; font-size: 9pt; }
 QToolButton:checked { background: #a8dadc; border-color: #1d3557; font-weight: bold; }
-QLineEdit, QComboBox { background: #ffffff; border: 1px solid #457b9d; border-radius: 4px; padding: 3px 6px; font-size: 10pt; min-height: 22px; }
-QSlider::groove:horizontal { height: 6px; background: #a8dadc; border-radius: 3px; }
+QLineEdit, QComboBox { background: #ffffff; border: 1px solid #457b9d; padding: 3px 6px; font-size: 10pt; min-height: 22px; }
+QSlider::groove:horizontal { height: 6px; background: #a8dadc; }
 QSlider::handle:horizontal { background: #1d3557; width: 14px; margin: -5px 0; border-radius: 7px; }
 QSlider::handle:horizontal:disabled { background: #8aa0b8; }
-QSlider::sub-page:horizontal { background: #2a9d3f; border-radius: 3px; }
+QSlider::sub-page:horizontal { background: #2a9d3f; }
 )");
         auto* col = new QVBoxLayout(this);
         col->setSizeConstraint(QLayout::SetFixedSize);

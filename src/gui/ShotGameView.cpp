@@ -15,7 +15,7 @@ namespace ks::gui {
 namespace {
 
 const char* kShotStyle = R"(
-QFrame[role="box"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="box"] { background: #ffffff; border: 1px solid #a8dadc; }
 QFrame[role="box"] QLabel { background: transparent; }
 QLabel#Label21_0 { color: #1d3557; font-size: 11pt; font-weight: bold; }
 QLabel#Label21_1 { color: #b5651d; font-size: 9pt; font-weight: bold; }
@@ -24,8 +24,8 @@ QLabel#Versuche, QLabel#treffer { color: #1d3557; font-size: 22pt; font-weight: 
 QLabel#ere { color: #1d3557; font-size: 16pt; font-weight: bold; }
 QLabel[role="hint"] { color: #457b9d; font-size: 9pt; font-style: italic; }
 QFrame#goalFrame { background: transparent; border: none; }
-QProgressBar#schu { border: 2px solid #1d3557; border-radius: 6px; background: #e3efe6; }
-QProgressBar#schu::chunk { background: #e63946; border-radius: 3px; }
+QProgressBar#schu { border: 2px solid #1d3557; background: #e3efe6; }
+QProgressBar#schu::chunk { background: #e63946; }
 QPushButton[role="exit"] { background: #2a9d3f; font-size: 12pt; font-weight: bold; min-width: 170px; padding: 6px 15px; }
 QPushButton[role="exit"]:hover { background: #34b44c; }
 )";

@@ -24,7 +24,7 @@ constexpr int kWidth = 980;
 constexpr int kHeight = 540;
 
 const char* kTournamentStyle = R"(
-QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
+QFrame[role="panel"] { background: #ffffff; border: 1px solid #a8dadc; }
 QLabel[role="caption"] { color: #457b9d; font-size: 9pt; }
 QLabel[role="tournament"] { color: #1d3557; font-size: 20pt; font-weight: bold; }
 QLabel[role="round"] { color: #457b9d; font-size: 9pt; font-weight: bold; }
@@ -185,6 +185,6 @@ private:
 
 } // namespace
 
-void registerTournamentViews(MainWindow& mw) { mw.registerView<wm, TournamentView>(); }
+void registerTournamentViews(MainWindow& mw) { mw.registerView<wm, TournamentView>(ViewAhead::Kept); }
 
 } // namespace ks::gui

@@ -22,29 +22,32 @@ namespace {
 const char* kTrainingStyle = R"(
 QLabel[role="skill"] { color: #222222; font-size: 11pt; }
 QLabel[role="skillValue"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
-QLabel[role="trained"] { color: #457b9d; font-size: 13pt; font-weight: bold; }
-QLabel[role="trained"][trend="up"] { color: #2a9d3f; }
-QLabel[role="trained"][trend="down"] { color: #e63946; }
+QLabel[role="trained"] { font-size: 13pt; font-weight: bold; }
 QLabel[role="total"] { color: #1d3557; font-size: 13pt; font-weight: bold; }
 QLabel[role="points"] { color: #1d3557; font-size: 12pt; font-weight: bold; min-width: 26px; }
-QLabel[role="given"] { background: #ffffff; border: 1px solid #a8dadc; border-radius: 4px; color: #1d3557;
+QLabel[role="given"] { background: #ffffff; border: 1px solid #a8dadc; color: #1d3557;
                        font-size: 12pt; font-weight: bold; min-width: 30px; max-width: 30px; }
 QLabel[role="given"]:disabled { color: #8aa0b8; }
-QLabel[role="left"] { background: #2a9d3f; color: #ffffff; border-radius: 14px; font-size: 14pt; font-weight: bold;
+QLabel[role="left"] { background: #2a9d3f; color: #ffffff; font-size: 14pt; font-weight: bold;
                       min-width: 44px; min-height: 28px; }
-QLabel[role="bubble"] { background: #ffffff; border: 2px solid #a8dadc; border-radius: 10px; color: #1d3557;
+QLabel[role="bubble"] { background: #ffffff; border: 2px solid #a8dadc; color: #1d3557;
                         font-size: 11pt; font-style: italic; padding: 8px 10px; }
 QFrame#rule { background: #a8dadc; border: none; }
-QFrame#pointsPanel, QFrame#coachPanel { background: #ffffff; border: 1px solid #a8dadc; border-radius: 10px; }
-QPushButton[role="arrow"] { background: #457b9d; border-radius: 13px; padding: 0px; font-size: 13pt; font-weight: bold;
+QFrame#pointsPanel, QFrame#coachPanel { background: #ffffff; border: 1px solid #a8dadc; }
+QPushButton[role="arrow"] { background: #457b9d; padding: 0px; font-size: 13pt; font-weight: bold;
                             min-width: 26px; max-width: 26px; min-height: 26px; max-height: 26px; }
 QPushButton[role="arrow"]:hover { background: #1d3557; }
 QPushButton#Command1 { background: #2a9d3f; font-size: 12pt; font-weight: bold; padding: 7px 15px; }
 QPushButton#Command1:hover { background: #34b44c; }
 QRadioButton { color: #222222; font-size: 11pt; spacing: 6px; }
-QProgressBar[role="level"] { border: none; border-radius: 4px; background: #dceceb; max-height: 8px; min-height: 8px; }
-QProgressBar[role="level"]::chunk { background: #457b9d; border-radius: 4px; }
+QProgressBar[role="level"] { border: none; background: #dceceb; max-height: 8px; min-height: 8px; }
+QProgressBar[role="level"]::chunk { background: #457b9d; }
 )";
+
+// The colours of a week's trained value: raised, lowered, unchanged.
+constexpr QRgb kTrendUp = 0x2a9d3f;
+constexpr QRgb kTrendDown = 0xe63946;
+constexpr QRgb kTrendLevel = 0x457b9d;
 
 // The card fits the central area of a 1024 x 768 desktop below menu, toolbar and panel.
 constexpr int kWidth = 980;
@@ -128,13 +131,18 @@ private:
             keepRoom(trained);
             grid->addWidget(trained, row, 3, Qt::AlignHCenter);
             // Green when the week raised the skill, red when it lowered it.
+            // The colour is the label's own: a style rule by trend would
+            // have the label polished anew at each change, some
+            // milliseconds a week for six labels. It is compared with what
+            // the label shows, so that a polish of the card, which puts back
+            // the palette it found, is mended at the next refresh.
             binds.custom([this, trained, k] {
                 double d = rec.nT[k].Caption.num() - rec.Label3[k].Caption.num();
-                const char* trend = d > 0 ? "up" : d < 0 ? "down" : "";
-                if (trained->property("trend").toString() != trend) {
-                    trained->setProperty("trend", trend);
-                    trained->style()->unpolish(trained);
-                    trained->style()->polish(trained);
+                const QColor colour(d > 0 ? kTrendUp : d < 0 ? kTrendDown : kTrendLevel);
+                if (trained->palette().color(QPalette::WindowText) != colour) {
+                    QPalette p = trained->palette();
+                    p.setColor(QPalette::WindowText, colour);
+                    trained->setPalette(p);
                 }
             });
             if (i < 5) grid->addLayout(counter(s, i), row, 4, Qt::AlignHCenter);

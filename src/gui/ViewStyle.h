@@ -1,5 +1,9 @@
 #pragma once
 // The look shared by every screen: a cream card with a navy frame.
+// Corners are square throughout, but where the round shape is the control's
+// sign (a radio button's mark, a slider's knob): a style sheet's rounded
+// border clips each paint of its widget to a curved path, and took more than
+// a tenth of all the window's painting.
 
 #include <QFrame>
 #include <QLabel>
@@ -7,16 +11,16 @@
 namespace ks::gui {
 
 inline const char* kCardStyle = R"(
-QFrame#%1 { background: #f1faee; border: 2px solid #1d3557; border-radius: 10px; }
+QFrame#%1 { background: #f1faee; border: 2px solid #1d3557; }
 QLabel[role="title"] { color: #1d3557; font-size: 18pt; font-weight: bold; }
 QLabel[role="heading"] { color: #1d3557; font-size: 11pt; font-weight: bold; }
 QLabel[role="text"] { color: #222222; font-size: 10pt; }
 QLabel[role="value"] { color: #222222; font-size: 10pt; font-weight: bold; }
 QListWidget { background: #ffffff; border: 1px solid #a8dadc; color: #222222; font-size: 10pt; }
-QPushButton { background: #1d3557; color: #f1faee; border: 3px solid transparent; border-radius: 6px; padding: 5px 11px;
+QPushButton { background: #1d3557; color: #f1faee; border: 3px solid transparent; padding: 5px 11px;
               font-size: 10pt; }
 QPushButton:hover { background: #457b9d; }
-QProgressBar { border: 1px solid #1d3557; border-radius: 4px; background: #ffffff; text-align: center; }
+QProgressBar { border: 1px solid #1d3557; background: #ffffff; text-align: center; }
 QProgressBar::chunk { background: #2a9d3f; }
 )";
 
@@ -40,7 +44,7 @@ QFrame#%1 QCheckBox::indicator:disabled { border-color: #c9d6e0; }
 inline const char* kFocusColour = "#fb8500";
 inline const char* kFocusStyle = R"(
 QFrame#%1 QPushButton:focus, QFrame#%1 QToolButton:focus { border-color: %2; }
-QFrame#%1 QRadioButton:focus, QFrame#%1 QCheckBox:focus { background: #ffe8a3; border-radius: 4px; }
+QFrame#%1 QRadioButton:focus, QFrame#%1 QCheckBox:focus { background: #ffe8a3; }
 )";
 
 // The shared card with a screen's own rules after it, so that they win, and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/RealPorts.h"
@@ -31,6 +32,26 @@ TEST_F(GameTest, ScreensComeIntoBeingAtFirstUseMainWindowFirst) {
     // The launcher is in front of the new-game screen once shown.
     game.show(game.start());
     EXPECT_EQ(game.zOrder().back(), static_cast<Screen*>(game.find<ks::start>()));
+}
+
+TEST_F(GameTest, ARecordMadeAheadIsTheOneTheFirstUseTakes) {
+    game.start();
+    const size_t loaded = game.loadLog().size();
+    Tor& ahead = game.madeAhead<Tor>();
+    EXPECT_EQ(&game.madeAhead<Tor>(), &ahead) << "one record ahead per screen";
+    // Out of play until its first use: not loaded, not in the z-order.
+    EXPECT_FALSE(game.isLoaded<Tor>());
+    EXPECT_EQ(game.find<Tor>(), nullptr);
+    EXPECT_EQ(game.loadLog().size(), loaded);
+    EXPECT_EQ(std::count(game.zOrder().begin(), game.zOrder().end(), &ahead), 0);
+
+    EXPECT_EQ(&game.Tor(), &ahead);
+    EXPECT_TRUE(game.isLoaded<Tor>());
+    EXPECT_EQ(game.loadLog().back(), "Tor");
+    EXPECT_EQ(game.zOrder().front(), static_cast<Screen*>(&ahead)) << "behind the shown ones, as a new screen";
+    // Taken once: a record discarded and used again is made afresh.
+    game.unload<Tor>();
+    EXPECT_NE(&game.Tor(), &ahead);
 }
 
 TEST_F(GameTest, NewGameDiscardsEveryScreen) {

@@ -83,8 +83,11 @@ TEST_F(DisabledButtons, EveryButtonOfEveryScreenLooksDifferentWhileItCannotBePre
     });
     int checked = 0;
     for (Screen* s : all.zOrder()) {
-        QWidget* v = window->viewOf(s);
+        gui::ScreenView* v = window->viewOf(s);
         if (!v) continue;
+        // Shown by hand, so brought up to date by hand, as the window does
+        // with a screen that comes on view.
+        v->refresh();
         v->show();
         for (QAbstractButton* b : v->findChildren<QAbstractButton*>()) {
             if (b->objectName().isEmpty()) continue; // Qt's own, like a table's corner

@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "chance/action.h"
+#include "chance/erg.h"
+#include "life/Form6.h"
+#include "life/Form7.h"
+#include "season/Form8.h"
+#include "season/wm.h"
 #include "gui/MainWindow.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
@@ -240,6 +245,15 @@ TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
         const Screen* shown = nullptr;
         for (Screen* s : game.zOrder())
             if (window->viewOf(s) == v) shown = s;
+        // The views kept ahead, out of sight, on the records their screens'
+        // first uses will take.
+        const Screen* record = &static_cast<gui::ScreenView*>(v)->screen();
+        if (!shown && (record == &game.madeAhead<wm>() || record == &game.madeAhead<Form8>() ||
+                       record == &game.madeAhead<action>() || record == &game.madeAhead<erg>() ||
+                       record == &game.madeAhead<Form6>() || record == &game.madeAhead<Form7>())) {
+            EXPECT_FALSE(v->isVisible()) << v->objectName().toStdString();
+            continue;
+        }
         EXPECT_NE(shown, nullptr) << v->objectName().toStdString() << " shows no loaded screen";
     }
 }

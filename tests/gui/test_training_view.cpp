@@ -77,6 +77,10 @@ TEST_F(TrainingViewSmoke, CountersAndTheStartButtonReachTheRecord) {
     EXPECT_FALSE(start->isEnabled());
     EXPECT_EQ(child<QLabel>("nT_1")->text(), "42");
     EXPECT_TRUE(child<QLabel>("nT_1")->isVisible());
+    // Green where the week raised a skill, the plain blue where it did not.
+    auto ink = [&](const char* name) { return child<QLabel>(name)->palette().color(QPalette::WindowText).name(); };
+    EXPECT_EQ(ink("nT_1"), "#2a9d3f");
+    EXPECT_EQ(ink("nT_0"), "#457b9d");
     EXPECT_EQ(child<QLabel>("Label4")->text(), "Good training, go on like this!");
     EXPECT_TRUE(child<QLabel>("Picture1")->isVisible());
     EXPECT_FALSE(child<QPushButton>("UpDown1_down_1")->isEnabled());

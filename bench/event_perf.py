@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Matches the game thread's processor samples to its handled events.
+
+Reads `perf script -F tid,pid,time,event,trace` from standard input, as
+bench/event_perf.sh records it: task-clock samples and the probes on the
+driver's event clock (start, refreshed with the event's name, painted) and
+on QDialog::exec (box, boxed). Arguments: the game's process id and the
+sample period in nanoseconds.
+"""
+import re
+import sys
+
+pid = sys.argv[1]
+period_ms = int(sys.argv[2]) / 1e6
+line_re = re.compile(r'^\s*(\d+)/(\d+)\s+([\d.]+):\s+(?:\d+\s+)?(\S+):(?:\s+(.*))?$')
+name_re = re.compile(r'name="(.*)"')
+
+depth = 0   # event clock calls under way (the paint flush may nest some)
+boxes = 0   # modal boxes open: their wait is no work of the event
+events = []  # [name, samples to the end of the refresh, samples with paint]
+current = None
+thread_samples = 0
+in_events = 0
+
+for line in sys.stdin:
+    m = line_re.match(line)
+    if not m:
+        continue
+    tid, _pid, _time, event, rest = m.groups()
+    if tid != pid:
+        continue  # the game's main thread only
+    if event == 'task-clock':
+        thread_samples += 1
+        if current is not None and boxes == 0:
+            current[2] += 1
+            in_events += 1
+            if not current[3]:
+                current[1] += 1
+        continue
+    kind = event.split(':')[-1]
+    if kind == 'start':
+        depth += 1
+        if depth == 1:
+            current = ['?', 0, 0, False]
+    elif kind == 'refreshed':
+        if depth == 1 and current is not None:
+            n = name_re.search(rest)
+            current[0] = n.group(1) if n else '?'
+            current[3] = True
+    elif kind.startswith('painted'):
+        depth = max(0, depth - 1)
+        if depth == 0 and current is not None:
+            events.append(current)
+            current = None
+    elif kind == 'box':
+        boxes += 1
+    elif kind.startswith('boxed'):
+        boxes = max(0, boxes - 1)
+
+
+def show(title, col):
+    print(title)
+    ranked = sorted(range(len(events)), key=lambda i: -events[i][col])[:5]
+    for i in ranked:
+        print(f'  {events[i][col] * period_ms:7.2f} ms  {events[i][0]} (event {i + 1})')
+
+
+over = lambda col: sum(1 for e in events if e[col] * period_ms >= 16.0)
+print(f'perf samples: {len(events)} handled events, {over(1)} with 16 ms or more of work in the handler and '
+      f'refresh, {over(2)} with the layout and paint after it; the events hold '
+      f'{in_events * period_ms / 1000:.1f} s of the main thread\'s {thread_samples * period_ms / 1000:.1f} s')
+show('slowest by samples, handler and refresh:', 1)
+show('slowest by samples, with the layout and paint after it:', 2)

@@ -1,0 +1,77 @@
+#!/bin/bash
+# The real work of each handled event, counted in processor samples of the
+# game's main thread, for SEASONS seasons (default ten) played by the
+# window driver under Xvfb. On a virtual machine a thread's processor time
+# and the wall clock both swell with the host's load; samples taken only
+# while the game's thread runs, matched to each event by probes on the
+# driver's event clock, tell the game's own work.
+#
+# Each event runs from the start of its handler to the end of the layout and
+# paint that follow it ("with paint"), and to the end of the refresh of the
+# views ("handler and refresh"); the time a message box waits inside an event
+# is left out. Prints the five slowest of each and how many took 16 ms or
+# more, over RUNS runs (default 1).
+#   bench/event_perf.sh [SEASONS]
+# Needs perf with uprobes (root, tracefs) and gdb for the clock's layout.
+set -u
+. "$(dirname "$0")/drive/run.sh"
+SEASONS=${1:-10}
+PERIOD_NS=${PERIOD_NS:-100000} # a sample every 0.1 ms of the thread's time
+BIN="$BUILD/kestrano_drive"
+QTW=$(ldd "$BIN" | awk '/libQt6Widgets/ {print $3}')
+GROUP=kestrano_perf
+
+if ! mountpoint -q /sys/kernel/tracing; then
+    mount -t tracefs nodev /sys/kernel/tracing || { echo "no tracefs for uprobes" >&2; exit 1; }
+fi
+
+addr() { # address of the function whose demangled name ends with $2, in $1
+    nm -C "$1" | awk -v f="$2" 'index($0, f) && $2 ~ /^[tT]$/ && $0 !~ /\.cold|clone/ {print "0x" $1; exit}'
+}
+START=$(addr "$BIN" "EventClock::eventStarts()")
+END=$(addr "$BIN" "EventClock::eventEnds()")
+EXEC=$(nm -D "$QTW" | awk '$3 ~ /^_ZN7QDialog4execEv/ {print "0x" $1; exit}')
+# Where the clock keeps the name of the event under way.
+LABEL=$(gdb -batch -ex "ptype/o '(anonymous namespace)::EventClock'" "$BIN" 2>/dev/null |
+        awk '/ label_;/ {gsub(/[^0-9 |]/, "", $0); split($0, a, "|"); print a[1] + 0; exit}')
+if [ -z "$START" ] || [ -z "$END" ] || [ -z "$EXEC" ] || [ -z "$LABEL" ]; then
+    echo "cannot find the event clock's functions in $BIN" >&2
+    exit 1
+fi
+
+cleanup() {
+    perf probe -q -d "$GROUP:*" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+WORK=$(mktemp -d)
+trap cleanup EXIT
+perf probe -q -d "$GROUP:*" 2>/dev/null
+perf probe -q -x "$BIN" -a "$GROUP:start=$START" -a "$GROUP:refreshed=$END name=+0(+$LABEL(%di)):string" \
+    -a "$GROUP:painted=$END%return" || exit 1
+perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || exit 1
+
+for run in $(seq "${RUNS:-1}"); do
+    echo "run $run:"
+    OUT="$WORK/out"
+    perf record -q -o "$WORK/perf.data" -e task-clock -c "$PERIOD_NS" \
+        -e "$GROUP:start" -e "$GROUP:refreshed" -e "$GROUP:painted__return" -e "$GROUP:box" -e "$GROUP:boxed__return" \
+        -- xvfb-run -a -s '-screen 0 1024x768x24' "$BIN" season "$SEASONS" >"$OUT" 2>"$WORK/err" &
+    RECORDER=$!
+    PID=
+    for _ in $(seq 36000); do # up to an hour
+        PID=$(awk '/^ready/ {print $2}' "$OUT")
+        [ -n "$PID" ] && break
+        kill -0 "$RECORDER" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -v '^ready' "$OUT" | grep '^played\|^seed'
+    if [ -z "$PID" ]; then
+        echo "the game ended before it was ready:" >&2
+        cat "$WORK/err" >&2
+        exit 1
+    fi
+    kill "$PID"
+    wait "$RECORDER"
+    perf script -i "$WORK/perf.data" -F tid,pid,time,event,trace 2>/dev/null |
+        python3 "$(dirname "$0")/event_perf.py" "$PID" "$PERIOD_NS"
+done

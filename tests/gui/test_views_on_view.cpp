@@ -1,0 +1,137 @@
+// After an event the window brings up to date only the screens on view; a
+// screen out of sight catches up as it comes on view, before it is painted,
+// and its timers follow their records all the while.
+
+#include <QAction>
+#include <QEvent>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "match/Form1.h"
+#include "match/Form2.h"
+#include "season/wm.h"
+#include "state/Form3.h"
+#include "support/autoplay/AutoPlayer.h"
+#include "GuiSupport.h"
+
+using namespace ks;
+
+namespace {
+
+// The texts a table showed each time it was painted.
+class PaintedTexts : public QObject {
+public:
+    PaintedTexts(QTableWidget* t, int row, int column) : table_(t), row_(row), column_(column) {
+        t->viewport()->installEventFilter(this);
+    }
+    QStringList seen;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) seen << (table_->item(row_, column_) ? table_->item(row_, column_)->text() : "");
+        return false;
+    }
+
+private:
+    QTableWidget* table_;
+    int row_, column_;
+};
+
+} // namespace
+
+class ViewsOnView : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        copyPictures();
+        openWindow(game);
+        rnd.script.assign(64, 0.5); // screens opened on the way draw a few
+        window->act([&] { autoplay::startCareer(game); });
+    }
+    void press(const char* key) {
+        auto* toolbar = window->findChild<QToolBar*>("tlbMDI");
+        QTest::mouseClick(toolbar->widgetForAction(window->findChild<QAction*>(QString("tlb_") + key)), Qt::LeftButton);
+    }
+    static bool ticking(QWidget* v) {
+        for (QTimer* t : v->findChildren<QTimer*>())
+            if (t->isActive()) return true;
+        return false;
+    }
+};
+
+TEST_F(ViewsOnView, AScreenOutOfSightShowsItsNewValuesTheMomentItComesOnView) {
+    Form3& ranking = game.Form3();
+    auto* table = view(ranking)->findChild<QTableWidget*>("table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isVisible()) << "the career starts on the ranking";
+    const QString before = table->item(0, 1)->text();
+
+    press("Training");
+    ASSERT_FALSE(view(ranking)->isVisible());
+    // The table changes while the ranking is out of sight, as the week's
+    // match day changes it behind the training screen.
+    window->act([&] {
+        ranking.tabver.items[0] = "Kestrano Athletic";
+        ranking.punkteso.items[0] = "99";
+    });
+    EXPECT_EQ(table->item(0, 1)->text(), before) << "a view out of sight is left alone";
+
+    PaintedTexts painted(table, 0, 1);
+    press("Tabelle");
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_EQ(table->item(0, 1)->text(), "Kestrano Athletic");
+    EXPECT_EQ(table->item(0, 2)->text(), "99");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+    ASSERT_FALSE(painted.seen.isEmpty());
+    for (const QString& s : painted.seen) EXPECT_EQ(s, "Kestrano Athletic") << "painted stale";
+    shot("views_on_view_ranking");
+}
+
+TEST_F(ViewsOnView, AHiddenScreensTimerFollowsItsRecord) {
+    Form2& board = game.Form2();
+    window->act([&] { game.hide(board); });
+    QWidget* v = view(board);
+    ASSERT_NE(v, nullptr);
+    ASSERT_FALSE(v->isVisible());
+    ASSERT_FALSE(ticking(v));
+
+    // The pause after an automatic chance, armed while the board is out of sight.
+    window->act([&] {
+        board.Timer1.Interval = 1000;
+        board.Timer1.Enabled = true;
+        board.pauseArmed = 1;
+    });
+    EXPECT_TRUE(ticking(v));
+    window->act([&] { board.Timer1.Enabled = false; });
+    EXPECT_FALSE(ticking(v));
+}
+
+// The tournament screen comes into being in the season-break press that
+// shows it; its view is built ahead all the same, out of sight, on the
+// record that press takes.
+TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
+    auto spare = [&]() -> QWidget* {
+        for (QWidget* w : window->centralArea()->findChildren<QWidget*>("wm", Qt::FindDirectChildrenOnly))
+            if (!w->isVisible()) return w;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spare() != nullptr; }, 10000)) << "built once the window has settled";
+    QWidget* ready = spare();
+    ASSERT_FALSE(game.isLoaded<wm>());
+
+    window->act([&] {
+        wm& w = game.wm();
+        w.tur.Caption = "World Cup";
+        game.show(w);
+    });
+    EXPECT_EQ(view(game.wm()), ready);
+    EXPECT_TRUE(ready->isVisible());
+    EXPECT_EQ(text(ready, "tur"), "World Cup");
+
+    // A new career's summer finds a view ready again.
+    const QPointer<QWidget> gone = ready;
+    window->act([&] { game.unload<wm>(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gone && spare() != nullptr; }, 10000));
+}
