@@ -32,7 +32,7 @@ START=$(addr "$BIN" "EventClock::eventStarts()")
 END=$(addr "$BIN" "EventClock::eventEnds()")
 EXEC=$(nm -D "$QTW" | awk '$3 ~ /^_ZN7QDialog4execEv/ {print "0x" $1; exit}')
 # Where the clock keeps the name of the event under way.
-LABEL=$(gdb -batch -ex "ptype/o '(anonymous namespace)::EventClock'" "$BIN" 2>/dev/null |
+LABEL=$(gdb -batch -ex "ptype/o 'ks::drive::EventClock'" "$BIN" 2>/dev/null |
         awk '/ label_;/ {gsub(/[^0-9 |]/, "", $0); split($0, a, "|"); print a[1] + 0; exit}')
 if [ -z "$START" ] || [ -z "$END" ] || [ -z "$EXEC" ] || [ -z "$LABEL" ]; then
     echo "cannot find the event clock's functions in $BIN" >&2
