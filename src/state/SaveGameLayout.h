@@ -179,10 +179,13 @@ inline constexpr double LongestAbsence = 50;
 // at each season end, and a career starts at 17 or later in season 1.
 inline constexpr Top SeasonTop(const Known& k, int) { return {k[Key::Age] - (YoungestAge - 1), "at the player's age"}; }
 // The season ends in the league week of match day 2G + 1; a cup or European
-// week after the last league match day stands one above it.
+// week after the last league match day stands one above it. The code is
+// compared as noted: a number no 16-bit field holds is noted as an infinity,
+// which no whole type takes.
 inline constexpr Top MatchDayTop(const Known& k, int G) {
-    const int c = static_cast<int>(k[Key::Competition]);
-    if (c == Competition::Cup || c == Competition::European) return {2.0 * G + 1, "in a cup or European week"};
+    const double c = k[Key::Competition];
+    if (c == static_cast<double>(Competition::Cup) || c == static_cast<double>(Competition::European))
+        return {2.0 * G + 1, "in a cup or European week"};
     return {2.0 * G, "in a league or national week"};
 }
 // A league week books at most 3 points a club and a yellow card or none,

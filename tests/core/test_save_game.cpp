@@ -531,6 +531,8 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
          "line 413 holds \"abc\" where a saved game holds the league match day, a number from 0 to 34"},
         {323 + N5, "-5", {{171 + 2, "3"}},
          "line 413 holds \"-5\" where a saved game holds the league match day, a number from 0 to 34"},
+        // A code no 16-bit field holds, read while judging the match day's range.
+        {327 + N5, "1E+3080 ", {}, "line 417 holds \"1E+3080 \" where a saved game holds the competition"},
         {327 + N5, "x", {{323 + N5, " 35 "}},
          "line 417 holds \"x\" where a saved game holds the competition of the week's match, a number from 0 to 3"},
         {334 + N5, "-1 ", {{156, "6"}},
