@@ -141,6 +141,7 @@ bool Session::playWeek() {
             for (int z = 0; z < 12 && !pressed; ++z)
                 if (act.Image16[static_cast<size_t>(z)].Enabled) {
                     act.Image16_MouseDown(z);
+                    clock.ms += 250;
                     act.Timer1_Timer();
                     act.Image16_MouseUp(z);
                     pressed = true;
@@ -150,6 +151,7 @@ bool Session::playWeek() {
             hz.Command1_Click();
         } else if (f2.cok.Visible) {
             f2.cok_Click();
+            clock.ms += 1000;
             f2.Timer1_Timer();
         } else if (f2.weiter.Visible) {
             f2.weiter_Click();

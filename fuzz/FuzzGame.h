@@ -53,10 +53,13 @@ public:
     void Randomize() override;
 };
 
-class FixedClock : public Clock {
+// Midday, and a monotonic time that moves only when the session moves it:
+// the pause after an automatic chance ends once a second has passed.
+class SteppedClock : public Clock {
 public:
+    int64_t ms = 1000;
     double Timer() override { return 43200.0; }
-    int64_t monotonicMs() override { return 1000; }
+    int64_t monotonicMs() override { return ms; }
 };
 
 class SilentSound : public Sound {
@@ -89,7 +92,7 @@ const std::string& ShippedFile(const std::string& file);
 struct Session {
     QuietUi ui;
     SeededRandom rnd;
-    FixedClock clock;
+    SteppedClock clock;
     SilentSound snd;
     FixedDisplay display;
     Game game{ui, rnd, clock, snd, display, ProgramFolder()};

@@ -1,7 +1,8 @@
 // The saved-game loader, through "Load game" as the player uses it. A file
 // it refuses must leave the running career exactly as it was; a file it takes
 // must give a career with a player, a club and every field that steers the
-// game in its range, which saves, loads and saves again to the same file.
+// game in its range, which saves, loads and saves again to the same file, and
+// plays two weeks on, each into a save that loads.
 
 #include <cmath>
 
@@ -80,12 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(SaveGameFile(t.game, second), "the career loaded from a save could not be saved");
     Require(ReadFile(first) == ReadFile(second), "saving, loading and saving again gave another file");
 
-    // What loads plays a week, and its save a week later loads again.
-    if (!s.playWeek()) return 0;
+    // What loads plays on, and its save after each of two weeks loads again:
+    // a field loaded off its rule may show only in the week after next.
     const std::string later = PathOf("fuzzed-later.qvl");
-    Require(SaveGameFile(s.game, later), "the loaded career could not be saved a week later");
-    Session u;
-    u.startCareer();
-    Require(loadThroughMenu(u, later), "the save a week after loading is refused: " + u.ui.boxes[0].text);
+    for (int week = 1; week <= 2; ++week) {
+        if (!s.playWeek()) return 0;
+        const std::string when = week == 1 ? "a week" : "two weeks";
+        Require(SaveGameFile(s.game, later), "the loaded career could not be saved " + when + " later");
+        Session u;
+        u.startCareer();
+        Require(loadThroughMenu(u, later), "the save " + when + " after loading is refused: " + u.ui.boxes[0].text);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "core/LineFile.h"
 #include "core/Text.h"
+#include "match/Form2.h"
 #include "state/League.h"
 #include "state/SaveGame.h"
 
@@ -50,6 +51,25 @@ int main(int argc, char** argv) {
         save(out / "saved_game" / (name + "-first-part.qvl"), {lines.begin(), lines.begin() + static_cast<long>(block1End)});
         save(out / "saved_game" / (name + "-two-parts.qvl"), {lines.begin(), lines.begin() + static_cast<long>(block1End + 23)});
         if (k == 0) save(out / "saved_game" / "oldest.qvl", {lines.begin() + 3, lines.end()});
+    }
+
+    // Saves from within a season, where the week's competition, its caption
+    // on the table, the match day and the points depend on one another: the
+    // first week of each competition a season of two leagues reaches, and
+    // the weeks before the winter break and the season end.
+    for (const char* country : {"Germany", "England"}) {
+        Session s;
+        s.startCareer(country);
+        bool seen[4] = {};
+        const int winter = s.game.LeagueLastIndex;
+        for (int week = 1; week <= 2 * winter && s.playWeek(); ++week) {
+            const int kind = s.game.Form2().Spielart;
+            const bool first = kind >= 0 && kind <= 3 && !seen[kind];
+            if (kind >= 0 && kind <= 3) seen[kind] = true;
+            if (!first && week != winter && week != 2 * winter) continue;
+            save(out / "saved_game" / (std::string(country) + "-week-" + std::to_string(week) + ".qvl"),
+                 SaveGameLines(s.game));
+        }
     }
 
     // The league targets take the country's number in their first byte.

@@ -45,6 +45,13 @@ std::string misfit(const std::string& line, const savegame::Rule& r, std::option
     using savegame::Rule;
     if (r.kind == Rule::Any) return {};
     if (r.kind == Rule::Named) return line.empty() ? std::string("is empty where a saved game holds ") + r.what : "";
+    if (r.kind == Rule::Word) {
+        const savegame::Due d = r.due(known, G);
+        if ((line == r.word) == d.word) return {};
+        std::string shown = line.size() > 30 ? line.substr(0, 30) + "..." : line;
+        return "holds \"" + shown + "\" where a saved game holds " + r.what + ", " + (d.word ? "" : "another than ") +
+               "\"" + r.word + "\" " + d.when;
+    }
     if (r.orEmpty && line.empty()) return {};
     double hi = r.hi;
     const char* when = "";
@@ -67,34 +74,43 @@ std::string misfit(const std::string& line, const savegame::Rule& r, std::option
 }
 
 // Walks a part of the file without touching the game and notes the first
-// line that does not fit its field. Walked twice: the first walk only notes
-// the fields that ranges depend on (`noting`), the second judges each line.
+// line that does not fit its field. The first walk only notes the fields that
+// ranges depend on; the next judges each line. When the first line it finds
+// wrong has a rule that depends on those fields, they are judged on their
+// own (first the ones whose own range stands alone, then the ones whose range
+// depends on those): a damaged key is named itself, not the line whose range
+// it spoils.
 struct LineChecker {
     using Rule = savegame::Rule;
+    enum class Pass { Note, All, FreeKeys, BoundKeys };
     const Lines& lines;
     savegame::Known& known;
     int G = 17;
-    bool noting = false;
+    Pass pass = Pass::Note;
     size_t pos = 0;
     size_t bad = 0;  // 1-based line number of the first misfit, 0 while all fit
     std::string why; // what is wrong with it, when its field has a rule
+    bool dependent = false; // its rule depends on other fields
 
     const std::string& next() { return lines[pos++]; }
     void expect(bool fits) {
-        if (!fits && bad == 0 && !noting) bad = pos; // pos already points past the line
+        if (!fits && bad == 0 && pass == Pass::All) bad = pos; // pos already points past the line
     }
     // The line just read against its field's rule.
     void keep(const Rule& r, const std::string& line, std::optional<double> held = std::nullopt) {
-        if (noting) {
-            if (r.key != savegame::Key::None && savegame::isNumberText(line))
-                known.value[static_cast<size_t>(r.key)] = held.value_or(val(line));
+        const bool key = r.key != savegame::Key::None;
+        if (pass == Pass::Note) {
+            if (key && savegame::isNumberText(line)) known.value[static_cast<size_t>(r.key)] = held.value_or(val(line));
             return;
         }
+        if (pass == Pass::FreeKeys && !(key && !r.top)) return;
+        if (pass == Pass::BoundKeys && !(key && r.top)) return;
         if (bad) return;
         std::string wrong = misfit(line, r, held, known, G);
         if (wrong.empty()) return;
         bad = pos;
         why = std::move(wrong);
+        dependent = r.top || r.due;
     }
     template <class F> void text(F, const Rule& r = {}) { keep(r, next()); }
     template <class F> void item(F, int, const Rule& r = {}) { keep(r, next()); }
@@ -209,11 +225,26 @@ std::optional<std::string> planFor(Game& game, const Lines& lines, Plan& plan) {
             return "the file ends after " + lineNo(lines.size()) + "; its layout needs " +
                    std::to_string(from + count) + " lines";
         savegame::Known known;
-        LineChecker c{lines, known, plan.G, true, from, 0, {}};
-        body(c);
-        c.noting = false;
-        c.pos = from;
-        body(c);
+        LineChecker c{lines, known, plan.G, LineChecker::Pass::Note, from, 0, {}};
+        auto judge = [&](LineChecker::Pass pass) {
+            c.pass = pass;
+            c.pos = from;
+            body(c);
+        };
+        judge(LineChecker::Pass::Note);
+        judge(LineChecker::Pass::All);
+        if (c.dependent) {
+            const size_t bad = c.bad;
+            std::string why = std::move(c.why);
+            c.bad = 0;
+            c.why.clear();
+            for (auto pass : {LineChecker::Pass::FreeKeys, LineChecker::Pass::BoundKeys})
+                if (!c.bad) judge(pass);
+            if (!c.bad) {
+                c.bad = bad;
+                c.why = std::move(why);
+            }
+        }
         if (c.bad && !c.why.empty()) return lineNo(c.bad) + " " + c.why;
         if (c.bad) return lineNo(c.bad) + " does not hold what a saved game holds there";
         return std::nullopt;

@@ -83,7 +83,8 @@ inline constexpr int FlagPictures = 7;
 
 // Fields whose value another field's range depends on. The checker notes
 // them in a first pass over the file, so a range may depend on a line before
-// or after its own.
+// or after its own, and judges them before the lines that depend on them: a
+// damaged key is named itself, never the line whose range it spoils.
 enum class Key { None, Age, MatchDay, Competition, EuropeanTies, Count };
 
 struct Known {
@@ -99,10 +100,18 @@ struct Top {
 };
 using TopOf = Top (*)(const Known&, int G);
 
+// Whether a line must hold a rule's word (or must not), from other fields of
+// the file, with the case it applies in for the message.
+struct Due {
+    bool word;
+    const char* when;
+};
+using DueOf = Due (*)(const Known&, int G);
+
 // What a line must hold beyond its kind, and what the field is, for the
 // message that names a line breaking it.
 struct Rule {
-    enum Kind { Any, Number, Named } kind = Any;
+    enum Kind { Any, Number, Named, Word } kind = Any;
     double lo = 0, hi = 0;
     bool whole = false;   // no fraction (a text line; a 16-bit line is rounded anyway)
     bool orEmpty = false; // an empty line passes too (a variable never assigned)
@@ -110,6 +119,8 @@ struct Rule {
     bool held = false;    // any number passes and loads held within lo to hi
     Key key = Key::None;  // the checker notes the line's number under this key
     TopOf top = nullptr;  // a top that depends on other fields
+    const char* word = ""; // Word: the text the line holds, or holds not, as `due` says
+    DueOf due = nullptr;
 
     constexpr Rule as(Key k) const {
         Rule r = *this;
@@ -133,6 +144,10 @@ constexpr Rule NumberOrNone(const char* what, double lo, double hi) { return {Ru
 constexpr Rule CountOrNone(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, true, true, what}; }
 // A name the career cannot do without.
 constexpr Rule Named(const char* what) { return {Rule::Named, 0, 0, false, false, what}; }
+// A text that must be `word` where `due` says so, and anything else where not.
+constexpr Rule WordWhere(const char* what, const char* word, DueOf due) {
+    return {Rule::Word, 0, 0, false, false, what, false, Key::None, nullptr, word, due};
+}
 // A number of any size that loads held within lo to hi: play holds the
 // field there, and files of earlier versions may hold more.
 constexpr Rule Held(const char* what, double lo, double hi) { return {Rule::Number, lo, hi, false, false, what, true}; }
@@ -144,6 +159,13 @@ inline constexpr double AccountLimit = AccountCeiling;
 inline constexpr double MoneyLimit = MoneyCeiling;
 // Scores come from goals and fortune; no career comes near a trillion.
 inline constexpr double ScoreLimit = 1e12;
+// The career score's parts. The fortune's is a ten-thousandth of the
+// fortune, so it ends where the money ceiling's ten-thousandth rounds to;
+// goals, titles, the wife and the children bring a career nowhere near a
+// billion points. A file of any size loads held there: a part only grows in
+// play, and held it cannot carry the week's score sum out of its range.
+inline constexpr double FortunePartLimit = 1e11;
+inline constexpr double PartLimit = 1e9;
 // Starting ages are 17 to 22 and no player is kept on past 38; the margin
 // is for files of earlier versions.
 inline constexpr double YoungestAge = 15, OldestAge = 45;
@@ -157,10 +179,13 @@ inline constexpr double LongestAbsence = 50;
 // at each season end, and a career starts at 17 or later in season 1.
 inline constexpr Top SeasonTop(const Known& k, int) { return {k[Key::Age] - (YoungestAge - 1), "at the player's age"}; }
 // The season ends in the league week of match day 2G + 1; a cup or European
-// week after the last league match day stands one above it.
+// week after the last league match day stands one above it. The code is
+// compared as noted: a number no 16-bit field holds is noted as an infinity,
+// which no whole type takes.
 inline constexpr Top MatchDayTop(const Known& k, int G) {
-    const int c = static_cast<int>(k[Key::Competition]);
-    if (c == Competition::Cup || c == Competition::European) return {2.0 * G + 1, "in a cup or European week"};
+    const double c = k[Key::Competition];
+    if (c == static_cast<double>(Competition::Cup) || c == static_cast<double>(Competition::European))
+        return {2.0 * G + 1, "in a cup or European week"};
     return {2.0 * G, "in a league or national week"};
 }
 // A league week books at most 3 points a club and a yellow card or none,
@@ -169,6 +194,16 @@ inline constexpr Top PointsTop(const Known& k, int) { return {3 * k[Key::MatchDa
 inline constexpr Top CardsTop(const Known& k, int) { return {k[Key::MatchDay], "by the match day"}; }
 // A Champions-league group round is two matches and one European tie.
 inline constexpr Top GroupPointsTop(const Known& k, int) { return {6 * k[Key::EuropeanTies], "by the European ties played"}; }
+// The table's caption of the week's match says "match day" in a league week
+// and nowhere else: a cup, European or national week sets its own, and the
+// next league day is set up one below the counter only when it reads
+// otherwise. The season starts on "match day" whatever the week's code, the
+// summer tournament's national included.
+inline constexpr Due LeagueWeekDue(const Known& k, int) {
+    if (k[Key::Competition] == static_cast<double>(Competition::League) || k[Key::MatchDay] == 0)
+        return {true, "in a league week or before the season's first match day"};
+    return {false, "in a cup, European or national week after the season's first match day"};
+}
 
 // Lines 4 to 369 + 5N: everything of the first file version after the header.
 template <class S> void walkBlock1(Game& g, S& s, int G) {
@@ -213,20 +248,23 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     for (size_t k = 0; k < 6; ++k) s.flag(KS_FIELD(g.Form7().Command1[k].Enabled));
     s.text(KS_FIELD(g.Form7().Label1.Caption));
 
+    constexpr Rule part = Held("a career-score part", -PartLimit, PartLimit);
     s.text(KS_FIELD(g.Form6().score.Caption));
-    s.text(KS_FIELD(g.Form6().scfr.Caption));
-    s.text(KS_FIELD(g.Form6().scki.Caption));
-    s.text(KS_FIELD(g.Form6().scve.Caption));
-    for (size_t c = 0; c < 4; ++c) s.text(KS_FIELD(g.Form6().scbu[c].Caption));
+    s.text(KS_FIELD(g.Form6().scfr.Caption), part);
+    s.text(KS_FIELD(g.Form6().scki.Caption), part);
+    s.text(KS_FIELD(g.Form6().scve.Caption), Held("the fortune's part of the career score", -FortunePartLimit, FortunePartLimit));
+    for (size_t c = 0; c < 4; ++c) s.text(KS_FIELD(g.Form6().scbu[c].Caption), part);
+    // Each honour: the points it brought, a part, then how many were won.
     for (size_t i = 0; i < 2; ++i) {
-        s.text(KS_FIELD(g.Form6().wm[i].Caption));
-        s.text(KS_FIELD(g.Form6().euro[i].Caption));
-        s.text(KS_FIELD(g.Form6().champ[i].Caption));
-        s.text(KS_FIELD(g.Form6().uefa[i].Caption));
-        s.text(KS_FIELD(g.Form6().meis[i].Caption));
-        s.text(KS_FIELD(g.Form6().pok[i].Caption));
-        s.text(KS_FIELD(g.Form6().konig[i].Caption));
-        s.text(KS_FIELD(g.Form6().fuja[i].Caption));
+        const Rule r = i == 0 ? part : Rule{};
+        s.text(KS_FIELD(g.Form6().wm[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().euro[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().champ[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().uefa[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().meis[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().pok[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().konig[i].Caption), r);
+        s.text(KS_FIELD(g.Form6().fuja[i].Caption), r);
     }
     s.text(KS_FIELD(g.Form6().Label1[20].Caption));
     s.flag(KS_FIELD(g.Form6().Command1.Enabled));
@@ -251,7 +289,9 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         s.item(KS_FIELD(g.Form4().List1[0]), i);
     }
 
-    for (size_t k = 0; k < 10; ++k) s.text(KS_FIELD(g.Form3().Label1[k].Caption));
+    for (size_t k = 0; k < 10; ++k)
+        s.text(KS_FIELD(g.Form3().Label1[k].Caption),
+               k == 6 ? WordWhere("the kind of the week's match", "match day", LeagueWeekDue) : Rule{});
     s.text(KS_FIELD(g.Form3().wetin.Caption));
     s.text(KS_FIELD(g.Form3().wetpo.Caption));
     s.flag(KS_FIELD(g.Form3().chpul.Visible));
@@ -310,11 +350,16 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form1().Label5[5].Caption));
     s.then([&] {
         // The total is the sum of the skills, whatever the file says; every
-        // change of a skill moves the total with it from here on.
+        // change of a skill moves the total with it from here on. So is the
+        // trained total: the match-day start makes it the skills' total, and
+        // the next week's gain is a total less the other, so a total off its
+        // sum would give a gain no week can.
         Form1& f1 = g.Form1();
-        double total = 0;
-        for (size_t k = 0; k < 6; ++k) total += f1.Label3[k].Caption.num();
-        if (f1.Label3[6].Caption.num() != total) f1.Label3[6].Caption = str(total);
+        for (auto* skills : {&f1.Label3, &f1.nT}) {
+            double total = 0;
+            for (size_t k = 0; k < 6; ++k) total += (*skills)[k].Caption.num();
+            if ((*skills)[6].Caption.num() != total) (*skills)[6].Caption = str(total);
+        }
         // The coach's face for the saved week's gain, as the training verdict shows it.
         if (f1.dif >= 3) f1.Picture1.number = 2;
         if (f1.dif < 3) f1.Picture1.number = 4;

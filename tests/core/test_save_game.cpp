@@ -9,6 +9,7 @@
 #include "chance/HZ.h"
 #include "chance/erg.h"
 #include "core/LineFile.h"
+#include "core/RealPorts.h"
 #include "life/Form5.h"
 #include "life/Form6.h"
 #include "life/depot.h"
@@ -25,6 +26,7 @@
 #include "state/SaveGame.h"
 #include "week/Calendar.h"
 #include "support/Fakes.h"
+#include "support/autoplay/AutoPlayer.h"
 
 using namespace ks;
 using Lines = std::vector<std::string>;
@@ -524,21 +526,53 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
         {5, ""},                            // no player name
         {8, ""},                            // no club
     };
+    // A damaged field that another's range depends on is named itself, not
+    // the line whose range it spoils; so is a line the week reads beside it.
+    struct Damage { int line; const char* value; std::vector<std::pair<int, const char*>> with; const char* says; } damages[] = {
+        {323 + N5, "abc", {{171 + 2, "3"}},
+         "line 413 holds \"abc\" where a saved game holds the league match day, a number from 0 to 34"},
+        {323 + N5, "-5", {{171 + 2, "3"}},
+         "line 413 holds \"-5\" where a saved game holds the league match day, a number from 0 to 34"},
+        // A code no 16-bit field holds, read while judging the match day's range.
+        {327 + N5, "1E+3080 ", {}, "line 417 holds \"1E+3080 \" where a saved game holds the competition"},
+        {327 + N5, "x", {{323 + N5, " 35 "}},
+         "line 417 holds \"x\" where a saved game holds the competition of the week's match, a number from 0 to 3"},
+        {334 + N5, "-1 ", {{156, "6"}},
+         "line 424 holds \"-1 \" where a saved game holds the European matches played, a number from 0 to 7"},
+        // The table's caption of the week's match: the next week's match day
+        // is set up from it, so another text in a league week repeats one.
+        {148, "abc", {},
+         "line 148 holds \"abc\" where a saved game holds the kind of the week's match, \"match day\" in a "
+         "league week or before the season's first match day"},
+        {148, "Cup round", {{323 + N5, " 5 "}}, "line 148 "},
+        {148, "match day", {{323 + N5, " 5 "}, {327 + N5, " 1 "}},
+         "line 148 holds \"match day\" where a saved game holds the kind of the week's match, another than "
+         "\"match day\" in a cup, European or national week after the season's first match day"},
+        {148, "match day", {{323 + N5, " 12 "}, {327 + N5, " 3 "}}, "line 148 "},
+    };
     game.frmMDI().Label2.Caption = "Changed";
     game.Form2().Spieltag = 9;
     const Lines before = SaveGameLines(game);
     const auto list3 = game.Form3().List3.items;
-    for (auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.line) + " \"" + c.value + "\"");
-        Lines l = good;
-        line(l, c.line) = c.value;
+    auto expectRefused = [&](const Lines& l, int k, const std::string& says) {
         ui.boxes.clear();
         loadLines(l);
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].title, "Not loaded");
-        EXPECT_NE(ui.boxes[0].text.find("line " + std::to_string(c.line) + " "), std::string::npos) << ui.boxes[0].text;
+        EXPECT_NE(ui.boxes[0].text.find("line " + std::to_string(k) + " "), std::string::npos) << ui.boxes[0].text;
+        EXPECT_NE(ui.boxes[0].text.find(says), std::string::npos) << ui.boxes[0].text;
         EXPECT_EQ(SaveGameLines(game), before);
         EXPECT_EQ(game.Form3().List3.items, list3);
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " \"" + c.value + "\"");
+        expectRefused(edited(good, c.line, c.value), c.line, "");
+    }
+    for (auto& d : damages) {
+        SCOPED_TRACE(std::to_string(d.line) + " \"" + d.value + "\"");
+        Lines l = edited(good, d.line, d.value);
+        for (const auto& [k, text] : d.with) line(l, k) = text;
+        expectRefused(l, d.line, d.says);
     }
 
     // The message says what belongs there; a file of the oldest layout names
@@ -567,14 +601,18 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
 // The ranges are what a game itself writes: their ends load, in both league
 // sizes, with the fields they depend on.
 TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
+    // A cup, European or national week comes with its caption on the table (line 148).
     struct Edit { int line; const char* value; };
-    struct Case { const char* country; Edit edit; Edit with = {0, ""}; Edit also = {0, ""}; } cases[] = {
-        {"Germany", {323 + 90, " 35 "}, {327 + 90, " 1 "}}, {"England", {323 + 100, " 39 "}, {327 + 100, " 2 "}},
-        {"Germany", {323 + 90, " 34 "}},                     {"England", {323 + 100, " 38 "}, {327 + 100, " 3 "}},
+    struct Case { const char* country; Edit edit; Edit with = {0, ""}; Edit also = {0, ""}; Edit caption = {0, ""}; } cases[] = {
+        {"Germany", {323 + 90, " 35 "}, {327 + 90, " 1 "}, {148, "Cup round"}},
+        {"England", {323 + 100, " 39 "}, {327 + 100, " 2 "}, {148, "UEFA-Cup"}},
+        {"Germany", {323 + 90, " 34 "}},
+        {"England", {323 + 100, " 38 "}, {327 + 100, " 3 "}, {148, "Quali"}},
         {"England", {11, " 19 "}},
         {"Germany", {327 + 90, " 3 "}},  {"Germany", {325 + 90, "-1 "}},    {"Germany", {332 + 90, " 10 "}},
         {"Germany", {6, " 45 "}},         {"Germany", {344 + 90, ""}},       {"Germany", {340 + 90, "-2147483647"}},
-        {"Germany", {171 + 2, "105"}, {323 + 90, " 35 "}, {327 + 90, " 1 "}},
+        {"Germany", {171 + 2, "105"}, {323 + 90, " 35 "}, {327 + 90, " 1 "}, {148, "Cup round"}},
+        {"Germany", {327 + 90, " 3 "}, {148, "match day"}}, // the summer tournament's national match, before the season
         {"Germany", {347 + 90, "34"}, {323 + 90, " 34 "}},
         {"Germany", {156, "18"}, {334 + 90, " 3 "}},
         {"Germany", {85, "31"}, {6, "45"}},
@@ -585,7 +623,7 @@ TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
         newProgram();
         startCareer(c.country);
         Lines l = save(folder.file("ends.qvl"));
-        for (const Edit& e : {c.edit, c.with, c.also})
+        for (const Edit& e : {c.edit, c.with, c.also, c.caption})
             if (e.line) line(l, e.line) = e.value;
         ui.boxes.clear();
         loadLines(l);
@@ -662,4 +700,101 @@ TEST_F(SaveGame, TheSkillTotalLoadsAsTheSumOfTheSkills) {
     loadLines(l);
     ASSERT_EQ(ui.boxes.back().title, "Loaded.") << ui.boxes.back().text;
     EXPECT_EQ(game.Form1().Label3[6].Caption.num(), sum);
+}
+
+namespace {
+
+// A game on a seeded random source, played on week by week by the automatic
+// player through the real handlers.
+struct PlayedOn {
+    explicit PlayedOn(uint64_t seed = 5) : rnd(clock, seed), pick(clock, seed ^ 0x5EED) {}
+    test::RecordingUi ui;
+    test::FakeClock clock;
+    test::RecordingSound snd;
+    test::FakeDisplay display;
+    MixingRandom rnd, pick;
+    autoplay::Checks checks = test::FailingChecks();
+    Game game{ui, rnd, clock, snd, display, KS_PROGRAM_DIR};
+    autoplay::AutoPlayer player{game, clock, pick};
+
+    // The training, the match, "starting next week" and a break's button;
+    // false where the match never ends.
+    bool playWeek() {
+        player.train();
+        game.frmMDI().tlbMDI_ButtonClick("Spiel");
+        if (!player.playMatch()) return false;
+        game.Form2().Command1_Click();
+        game.collectGarbage();
+        autoplay::passBreak(game, pick, checks);
+        return true;
+    }
+};
+
+} // namespace
+
+// A damaged file either is refused under its own line or loads, plays on and
+// saves files that load: two weeks through the real handlers, the game's own
+// save after each loaded into a fresh game.
+TEST_F(SaveGame, ADamagedFileIsRefusedOrPlaysOnIntoSavesThatLoad) {
+    const std::string seventy(70, '7');
+    struct Case {
+        const char* what;
+        const char* country;
+        int line; // counted for the league of the country
+        std::string value;
+        const char* refused; // the start of the message, or nullptr where the file loads
+        std::function<void(Game&)> loaded = nullptr;
+    } cases[] = {
+        // A week-0 save of a 20-club league: the trained skills' total far
+        // below their sum gives the next week's training a gain past 100.
+        {"trained total", "Spain", 284 + 100, "-80", nullptr,
+         [](Game& g) {
+             double sum = 0;
+             for (size_t k = 0; k < 6; ++k) sum += g.Form1().nT[k].Caption.num();
+             EXPECT_EQ(g.Form1().nT[6].Caption.num(), sum);
+         }},
+        {"trained total of a fraction", "Germany", 284 + 90, "1e3", nullptr, nullptr},
+        // The table's "match day" caption: another text repeats the match day.
+        {"caption", "Germany", 148, "Match day", "line 148 holds \"Match day\" where a saved game holds the kind"},
+        {"caption of England", "England", 148, "abc", "line 148 "},
+        // A career-score part of 70 digits loads held: the week's score sum
+        // stays in its range.
+        {"goal part", "Germany", 45, seventy, nullptr,
+         [](Game& g) { EXPECT_EQ(g.Form6().scbu[0].Caption.str(), "1000000000"); }},
+        {"wife part", "Germany", 42, "-" + seventy, nullptr,
+         [](Game& g) { EXPECT_EQ(g.Form6().scfr.Caption.str(), "-1000000000"); }},
+        {"title part", "England", 54, seventy, nullptr, nullptr},
+        {"player-of-the-year part", "Germany", 56, seventy, nullptr, nullptr},
+        {"part that is no number", "Germany", 49, "many", "line 49 holds \"many\" where a saved game holds a career-score part"},
+    };
+    auto playsOn = [&](const Case& c) {
+        newProgram();
+        startCareer(c.country);
+        Lines l = save(folder.file("week0.qvl"));
+        line(l, c.line) = c.value;
+        ASSERT_TRUE(writeLines(folder.file("damaged.qvl"), l));
+
+        PlayedOn on;
+        const auto problem = LoadGameFile(on.game, folder.file("damaged.qvl"));
+        if (c.refused) {
+            ASSERT_TRUE(problem.has_value());
+            EXPECT_EQ(problem->rfind(c.refused, 0), 0u) << *problem;
+            return;
+        }
+        ASSERT_EQ(problem, std::nullopt) << *problem;
+        if (c.loaded) c.loaded(on.game);
+        for (int week = 1; week <= 2; ++week) {
+            SCOPED_TRACE("week " + std::to_string(week));
+            ASSERT_TRUE(on.playWeek());
+            const std::string path = folder.file("week" + std::to_string(week) + ".qvl");
+            ASSERT_TRUE(SaveGameFile(on.game, path));
+            PlayedOn fresh(99);
+            const auto again = LoadGameFile(fresh.game, path);
+            ASSERT_EQ(again, std::nullopt) << *again;
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        playsOn(c);
+    }
 }
