@@ -159,12 +159,11 @@ inline constexpr double AccountLimit = AccountCeiling;
 inline constexpr double MoneyLimit = MoneyCeiling;
 // Scores come from goals and fortune; no career comes near a trillion.
 inline constexpr double ScoreLimit = 1e12;
-// The career score's parts. The fortune's is a ten-thousandth of the
-// fortune, so it ends where the money ceiling's ten-thousandth rounds to;
-// goals, titles, the wife and the children bring a career nowhere near a
-// billion points. A file of any size loads held there: a part only grows in
-// play, and held it cannot carry the week's score sum out of its range.
-inline constexpr double FortunePartLimit = 1e11;
+// The career score's parts. The fortune's is held where play holds it
+// (FortunePartCeiling); goals, titles, the wife and the children bring a
+// career nowhere near a billion points. A file of any size loads held there:
+// a part only grows in play, and held it cannot carry the week's score sum
+// out of its range.
 inline constexpr double PartLimit = 1e9;
 // Starting ages are 17 to 22 and no player is kept on past 38; the margin
 // is for files of earlier versions.
@@ -252,7 +251,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form6().score.Caption));
     s.text(KS_FIELD(g.Form6().scfr.Caption), part);
     s.text(KS_FIELD(g.Form6().scki.Caption), part);
-    s.text(KS_FIELD(g.Form6().scve.Caption), Held("the fortune's part of the career score", -FortunePartLimit, FortunePartLimit));
+    s.text(KS_FIELD(g.Form6().scve.Caption), Held("the fortune's part of the career score", -FortunePartCeiling, FortunePartCeiling));
     for (size_t c = 0; c < 4; ++c) s.text(KS_FIELD(g.Form6().scbu[c].Caption), part);
     // Each honour: the points it brought, a part, then how many were won.
     for (size_t i = 0; i < 2; ++i) {
