@@ -5,8 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -433,20 +431,7 @@ TEST_F(NoWayAround, TheToolbarLeavesTheLauncherOfEndGame) {
 // mouse in the menu bar while the launcher lies over the career.
 class MenuOverTheLauncher : public NoWayAround {
 protected:
-    void choose(const char* item) {
-        QAction* a = window->findChild<QAction*>(item);
-        ASSERT_NE(a, nullptr) << item;
-        ASSERT_TRUE(a->isEnabled()) << item;
-        QMenu* menu = nullptr;
-        for (QObject* o : a->associatedObjects())
-            if ((menu = qobject_cast<QMenu*>(o))) break;
-        ASSERT_NE(menu, nullptr) << item;
-        QMenuBar* bar = window->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << item;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-        QApplication::processEvents();
-    }
+    void choose(const char* item) { ASSERT_TRUE(test::chooseFromMenu(*window, item)); }
     // The launcher open behind the screen in front, by name; empty when none is.
     std::string launcherBehind() {
         const start* launcher = shipped.find<start>();

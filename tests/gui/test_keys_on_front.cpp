@@ -23,9 +23,18 @@
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/saison.h"
+#include "life/Form6.h"
+#include "life/Tor.h"
+#include "season/Form8.h"
+#include "season/national.h"
+#include "season/titel.h"
+#include "season/wm.h"
 #include "shell/Formstart.h"
 #include "shell/frmMDI.h"
+#include "shell/start.h"
+#include "state/Form4.h"
 #include "state/SaveGame.h"
+#include "support/autoplay/Career.h"
 #include "GuiSupport.h"
 
 using namespace ks;
@@ -33,10 +42,7 @@ using namespace ks;
 class KeysOnTheFront : public test::ShippedWindow {
 protected:
     void SetUp() override {
-        rnd.script.assign(20000, 0.5); // quiet weeks
-        openWindow(shipped);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_NO_FATAL_FAILURE(openOn(shipped));
         window->act([&] {
             auto& fs = shipped.Formstart();
             fs.Text1_Change("Ana Duarte");
@@ -44,6 +50,13 @@ protected:
             // Money for every deal on offer, and a bride at the paper.
             shipped.Form5().Label1[7].Caption = "100000000";
         });
+    }
+    void openOn(Game& g) {
+        g_ = &g;
+        rnd.script.assign(20000, 0.5); // quiet weeks
+        openWindow(g);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     // The week's paper offers a marriage, as the private-life week writes it.
     void offerABride() {
@@ -60,17 +73,51 @@ protected:
     }
     QWidget* button(const Screen& s, const char* name) { return view(s)->findChild<QPushButton*>(name); }
 
-    // The career as a saved game holds it, the screens on view and the locks.
+    // The career as a saved game holds it, the screens on view and the locks,
+    // the high-score table;
+    // and the launcher's ends: the program's, and a change of display mode.
     std::string career() {
+        Game& g = *g_;
         std::ostringstream o;
-        for (const std::string& line : SaveGameLines(shipped)) o << line << "\n";
-        for (const Screen* s : shipped.zOrder())
+        if (CareerStarted(g))
+            for (const std::string& line : SaveGameLines(g)) o << line << "\n";
+        for (const Screen* s : g.zOrder())
             if (s->Visible) o << s->name() << " ";
-        const frmMDI& mdi = shipped.frmMDI();
+        const frmMDI& mdi = g.frmMDI();
+        o << mdi.tlbMDI.Visible;
         for (const auto& b : mdi.tlbMDI.Buttons) o << b.Enabled;
         for (const MenuItem* m : {&mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnuNeu, &mdi.mnutor}) o << m->Enabled;
+        o << " ended " << ui.endProgramCalls << " modes " << display.changes.size();
+        // The high-score table the career entered, and whether it may still.
+        if (const Form6* f6 = g.find<Form6>()) {
+            o << "\nhigh scores " << f6->Command1.Enabled;
+            for (const Label& row : f6->label2) o << " " << row.Caption.str();
+        }
         return o.str();
     }
+    // A menu item chosen in the menu bar: nothing left to press.
+    QWidget* menu(const char* item) {
+        EXPECT_TRUE(test::chooseFromMenu(*window, item));
+        return nullptr;
+    }
+    // Brings a screen up as the case says, then types the keys.
+    struct Case {
+        const char* screen;
+        std::function<QWidget*()> press; // what the player clicks to bring it up, or null for a menu item
+        std::function<QWidget*()> back;  // and to leave it, if not the toolbar
+    };
+    void run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.screen);
+            if (QWidget* w = c.press()) ASSERT_NO_FATAL_FAILURE(press(w));
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_NO_FATAL_FAILURE(keysChangeNothing(c.screen));
+            if (c.back) {
+                ASSERT_NO_FATAL_FAILURE(press(c.back()));
+            }
+        }
+    }
+    Game* g_ = nullptr;
     // Space, Return and Enter on whatever has the keys change nothing.
     void keysChangeNothing(const char* screen) {
         const std::string before = career();
@@ -86,12 +133,7 @@ protected:
 };
 
 TEST_F(KeysOnTheFront, EveryScreenAPressBringsUpTakesTheKeysHarmlessly) {
-    struct Case {
-        const char* screen;
-        std::function<QWidget*()> press; // what the player clicks to bring it up
-        std::function<QWidget*()> back;  // and to leave it, if not the toolbar
-    };
-    const Case cases[] = {
+    run({
         {"the private screen", [&] { return key("Privat"); }, nullptr},
         {"the depot", [&] { return button(shipped.Form5(), "Command2"); }, [&] { return button(shipped.depot(), "Command3"); }},
         {"the casino", [&] { return button(shipped.Form5(), "Command1_0"); }, [&] { return button(shipped.frmcasino(), "end"); }},
@@ -106,17 +148,65 @@ TEST_F(KeysOnTheFront, EveryScreenAPressBringsUpTakesTheKeysHarmlessly) {
         {"the career score", [&] { return key("highscore"); }, nullptr},
         {"the ranking", [&] { return key("Tabelle"); }, nullptr},
         {"the statistics", [&] { return key("Statistik"); }, nullptr},
+        // The launcher's rows end the program or change the display mode:
+        // the keys reach them only where the player himself puts the focus.
+        {"the launcher of \"End game\"", [&] { return menu("mnuDEnde"); }, nullptr},
+        {"the statistics after \"Playing on\"", [&] { return button(shipped.start(), "Command7"); }, nullptr},
+        {"the launcher of \"End game\" again", [&] { return menu("mnuDEnde"); }, nullptr},
+        {"the private screen, leaving the launcher", [&] { return key("Privat"); }, nullptr},
+        {"the practice game", [&] { return menu("mnutor"); }, [&] { return button(shipped.Tor(), "Command1"); }},
+        {"the ranking after the practice game", [&] { return nullptr; }, nullptr},
         {"the training", [&] { return key("Training"); }, nullptr},
         {"the match day", [&] { return key("Spiel"); }, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen);
-        ASSERT_NO_FATAL_FAILURE(press(c.press()));
-        ASSERT_NO_FATAL_FAILURE(keysChangeNothing(c.screen));
-        if (c.back) {
-            ASSERT_NO_FATAL_FAILURE(press(c.back()));
-        }
+    });
+}
+
+// Before a career: the launcher as the program starts, the new-game screen,
+// "End game" and the practice game over them.
+class KeysBeforeACareer : public KeysOnTheFront {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(openOn(shipped));
+        window->act([&] { shipped.show(shipped.start()); }); // as the program starts
     }
+};
+
+TEST_F(KeysBeforeACareer, TheLauncherAndTheNewGameScreenTakeTheKeysHarmlessly) {
+    run({
+        {"the launcher at the program start", [&] { return nullptr; }, nullptr},
+        {"the new-game screen", [&] { return button(shipped.start(), "Command3"); }, nullptr},
+        {"the launcher of \"End game\" before a career", [&] { return menu("mnuDEnde"); }, nullptr},
+        {"the new-game screen after \"Playing on\"", [&] { return button(shipped.start(), "Command7"); }, nullptr},
+        {"the practice game", [&] { return menu("mnutor"); }, [&] { return button(shipped.Tor(), "Command1"); }},
+        {"the new-game screen after the practice game", [&] { return nullptr; }, nullptr},
+    });
+    EXPECT_FALSE(shipped.frmMDI().tlbMDI.Visible) << "no career started";
+}
+
+// The high score's "Highscore update" writes the table beside the program,
+// so this career plays in a folder of its own.
+class KeysInAFolderOfItsOwn : public KeysOnTheFront {
+protected:
+    void SetUp() override {
+        copyPictures();
+        ASSERT_NO_FATAL_FAILURE(openOn(game));
+        window->act([&] {
+            game.Formstart().Text1_Change("Ana Duarte");
+            game.Formstart().Command1_Click();
+        });
+    }
+};
+
+TEST_F(KeysInAFolderOfItsOwn, TheHighScoreAfterItsUpdateAndNewGameTakeTheKeysHarmlessly) {
+    run({
+        {"the career score", [&] { return key("highscore"); }, nullptr},
+        {"the career score after \"Highscore update\"", [&] {
+             window->act([&] { game.Form6().score.Caption = "1000"; }); // a score that enters the table
+             return button(game.Form6(), "Command1");
+         }, nullptr},
+    });
+    EXPECT_EQ(game.Form6().label2[0].Caption, "Ana Duarte") << "the update entered the career";
+    run({{"the new-game screen after \"New game\"", [&] { return menu("mnuNeu"); }, nullptr}});
 }
 
 // The winter break's button hides the season screen under the pressing
@@ -141,4 +231,65 @@ TEST_F(KeysOnTheFront, AfterTheWinterBreakThePaperTakesTheKeysNotTheMarriage) {
     ASSERT_TRUE(button(shipped.erg(), "Command1")->isVisible()) << "\"get married\" on offer";
     keysChangeNothing("the paper after the winter break");
     EXPECT_EQ(shipped.erg().Command1.Visible, true) << "still unmarried";
+}
+
+// The season end of a career the automatic player has played up to its last
+// match day: the season screen, the summer's tournament of a qualified
+// nation, the titles, the award of the footballer of the year and the paper
+// of the new season each take the keys as they come up, never on the press
+// that changes team, starts the season or marries.
+class KeysAtTheSeasonEnd : public KeysOnTheFront {
+protected:
+    void SetUp() override {
+        checks.onFailure = [](const std::string& m) { ADD_FAILURE() << m; };
+        autoplay::CareerSetup setup;
+        setup.seed = 3;
+        career = std::make_unique<autoplay::Career>(setup, checks);
+        Game& g = career->game();
+        while (g.Form2().Spieltag < 2 * g.LeagueLastIndex && career->playWeek()) {
+        }
+        ASSERT_EQ(g.Form2().Spieltag, 2 * g.LeagueLastIndex) << "the last match day of the season";
+        ASSERT_NO_FATAL_FAILURE(openOn(g));
+    }
+    ~KeysAtTheSeasonEnd() override { window.reset(); }
+    autoplay::Checks checks;
+    std::unique_ptr<autoplay::Career> career;
+};
+
+TEST_F(KeysAtTheSeasonEnd, EachScreenOfTheSeasonEndTakesTheKeysHarmlessly) {
+    Game& g = career->game();
+    window->act([&] {
+        career->player().train();
+        g.frmMDI().tlbMDI_ButtonClick("Spiel");
+        ASSERT_TRUE(career->player().playMatch());
+    });
+    ASSERT_NO_FATAL_FAILURE(press(button(g.Form2(), "Command1"))); // "starting next week"
+    ASSERT_TRUE(g.inFront(g.saison()));
+    ASSERT_EQ(g.saison().Command1.Caption, SeasonButton::SeasonEnd);
+    ASSERT_NO_FATAL_FAILURE(keysChangeNothing("the season end"));
+    // A nation qualified for the summer's tournament, in a season before one.
+    window->act([&] {
+        g.national().qual.Caption = "qualified";
+        g.Form4().saison.Caption = "2";
+    });
+    ASSERT_NO_FATAL_FAILURE(press(button(g.saison(), "Command1"))); // "Starting the new season."
+    ASSERT_TRUE(g.isLoaded<wm>() && g.inFront(g.wm())) << "the tournament summer";
+    ASSERT_NO_FATAL_FAILURE(keysChangeNothing("the tournament"));
+    window->act([&] { autoplay::playTournamentSummer(g, career->player(), checks); });
+    ASSERT_TRUE(g.inFront(g.titel()));
+    ASSERT_NO_FATAL_FAILURE(keysChangeNothing("the titles after the tournament"));
+    // The player is the footballer of the year, and a bride waits in the paper.
+    window->act([&] {
+        g.titel().tfu.Caption = g.frmMDI().Label2.Caption;
+        g.erg().frau.Caption = "Susi Sonnenschein";
+        g.erg().Command1.Visible = true;
+    });
+    ASSERT_NO_FATAL_FAILURE(press(button(g.titel(), "Command1"))); // "Starting with season"
+    ASSERT_TRUE(g.inFront(g.Form8()));
+    ASSERT_NO_FATAL_FAILURE(keysChangeNothing("the award"));
+    ASSERT_NO_FATAL_FAILURE(press(button(g.Form8(), "Command1"))); // "continue"
+    ASSERT_TRUE(g.inFront(g.erg()));
+    ASSERT_TRUE(button(g.erg(), "Command1")->isVisible()) << "\"get married\" on offer";
+    ASSERT_NO_FATAL_FAILURE(keysChangeNothing("the paper of the new season"));
+    EXPECT_EQ(g.erg().Command1.Visible, true) << "still unmarried";
 }
