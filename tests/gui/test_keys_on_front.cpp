@@ -25,11 +25,13 @@
 #include "season/saison.h"
 #include "life/Form6.h"
 #include "life/Tor.h"
+#include "life/ferns.h"
 #include "season/Form8.h"
 #include "season/national.h"
 #include "season/titel.h"
 #include "season/wm.h"
 #include "shell/Formstart.h"
+#include "shell/Navigation.h"
 #include "shell/frmMDI.h"
 #include "shell/start.h"
 #include "state/Form4.h"
@@ -292,4 +294,163 @@ TEST_F(KeysAtTheSeasonEnd, EachScreenOfTheSeasonEndTakesTheKeysHarmlessly) {
     ASSERT_TRUE(button(g.erg(), "Command1")->isVisible()) << "\"get married\" on offer";
     ASSERT_NO_FATAL_FAILURE(keysChangeNothing("the paper of the new season"));
     EXPECT_EQ(g.erg().Command1.Visible, true) << "still unmarried";
+}
+
+// Every screen that can be in front, with the launcher of "End game" over it
+// and then with the statistics screen of "Playing on": a click on what shows
+// of each screen beneath brings it forward only where the rule lets it (the
+// career's screen that was in front, never one beneath a navigation lock),
+// leaves no launcher open behind, takes and escapes no lock, and the keys
+// typed after it change nothing.
+class EveryScreenUnderTheLauncher : public KeysOnTheFront {
+protected:
+    // What the toolbar and the File menu let the player do.
+    std::string navigation() {
+        const frmMDI& mdi = shipped.frmMDI();
+        std::ostringstream o;
+        for (const auto& b : mdi.tlbMDI.Buttons) o << b.Enabled;
+        for (const MenuItem* m : {&mdi.mnuÖffnen, &mdi.mnuSpeichern, &mdi.mnuNeu, &mdi.mnutor}) o << m->Enabled;
+        return o.str();
+    }
+    // A point of what shows of `s` beside the screens in front of it, on
+    // nothing the player works with: the click is aimed at the screen, not
+    // at one of its buttons. Null where no such point shows.
+    QPoint bareStripOf(const Screen& s) {
+        QWidget* v = view(s);
+        std::vector<QRect> over;
+        bool above = false;
+        for (const Screen* t : shipped.zOrder()) {
+            if (t == &s) above = true;
+            else if (above && t->Visible)
+                if (QWidget* f = view(*t)) over.push_back(f->geometry());
+        }
+        for (int y = 3; y < v->height(); y += 7)
+            for (int x = 3; x < v->width(); x += 7) {
+                const QPoint at = v->mapTo(window->centralArea(), QPoint(x, y));
+                if (std::any_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(at); })) continue;
+                bool bare = true;
+                for (QWidget* w = v->childAt(x, y); w && w != v; w = w->parentWidget())
+                    bare = bare && w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w);
+                if (bare) return {x, y};
+            }
+        return {};
+    }
+    // Lays the launcher, or the statistics screen by "Playing on", over the career.
+    void cover(bool statistics) {
+        ASSERT_NO_FATAL_FAILURE(menu("mnuDEnde"));
+        ASSERT_TRUE(EndGameLauncherInFront(shipped));
+        if (statistics) ASSERT_NO_FATAL_FAILURE(press(button(shipped.start(), "Command7")));
+    }
+    // Back to the career as it was: the cover gone, its screen in front again.
+    void uncover(Screen* front, bool statisticsShown) {
+        window->act([&] {
+            LeaveEndGameLauncher(shipped);
+            if (!statisticsShown && shipped.isLoaded<Form4>()) shipped.hide(shipped.Form4());
+            shipped.show(*front);
+        });
+    }
+    void walk(const char* what) {
+        Screen* front = shipped.zOrder().back();
+        ASSERT_TRUE(front->Visible && shipped.inFront(*front)) << what;
+        const bool statisticsShown = shipped.isLoaded<Form4>() && shipped.Form4().Visible;
+        const std::string locks = navigation();
+        std::vector<Screen*> shown;
+        for (Screen* s : shipped.zOrder())
+            if (s->Visible) shown.push_back(s);
+        for (bool statistics : {false, true}) {
+            for (Screen* s : shown) {
+                if (statistics && s == shipped.find<Form4>()) continue;
+                SCOPED_TRACE(std::string(what) + ": " + s->name() + (statistics ? " under the statistics" : " under the launcher"));
+                ASSERT_NO_FATAL_FAILURE(cover(statistics));
+                const QPoint at = bareStripOf(*s);
+                if (!at.isNull()) {
+                    const bool may = MayBringForward(shipped, *s);
+                    // Only the screen the career had in front comes back:
+                    // nothing comes over a lock, nor from beneath one.
+                    EXPECT_EQ(may, s == front);
+                    QTest::mouseClick(view(*s), Qt::LeftButton, {}, at);
+                    EXPECT_EQ(shipped.inFront(*s), s == front);
+                    ++clicks;
+                    broughtForward += may;
+                    EXPECT_EQ(navigation(), locks) << "a lock taken or escaped";
+                    const start* launcher = shipped.find<start>();
+                    EXPECT_TRUE(!launcher || !launcher->Visible || shipped.inFront(*launcher)) << "a launcher left open behind";
+                    ASSERT_NO_FATAL_FAILURE(keysChangeNothing(s->name()));
+                }
+                uncover(front, statisticsShown);
+                ASSERT_TRUE(shipped.inFront(*front));
+            }
+        }
+        EXPECT_EQ(navigation(), locks);
+    }
+    int clicks = 0, broughtForward = 0;
+    void newCareer() {
+        rnd.script.assign(20000, 0.5);
+        window->act([&] {
+            shipped.frmMDI().mnuNeu_Click();
+            shipped.Formstart().Text1_Change("Ana Duarte");
+            shipped.Formstart().Command1_Click();
+            shipped.Form5().Label1[7].Caption = "100000000";
+        });
+    }
+    // The match day of the last week before the winter break, the player in the stand.
+    void lastWeekOfTheFirstHalf() {
+        window->act([&] {
+            Form2& f2 = shipped.Form2();
+            f2.Spieltag = shipped.LeagueLastIndex;
+            f2.gewp = 0;
+            shipped.Form1().Command1.Enabled = false;
+            f2.aufg.Caption = PlayerStatus::OnTheStand;
+        });
+        press(key("Spiel"));
+    }
+};
+
+TEST_F(EveryScreenUnderTheLauncher, APressBringsForwardOnlyTheCareersScreen) {
+    struct Case {
+        const char* screen;
+        std::function<void()> bringUp; // by the player's presses, in a new career
+    };
+    const Case cases[] = {
+        {"the training", [&] { press(key("Training")); }},
+        {"the statistics", [&] { press(key("Statistik")); }},
+        {"the private screen", [&] { press(key("Privat")); }},
+        {"the depot", [&] { press(key("Privat")); press(button(shipped.Form5(), "Command2")); }},
+        {"the casino", [&] { press(key("Privat")); press(button(shipped.Form5(), "Command1_0")); }},
+        {"public-relations spending", [&] { press(key("Privat")); press(button(shipped.Form5(), "Command3")); }},
+        {"the paper", [&] { press(key("Zeitung")); }},
+        {"public relations", [&] { press(key("presse")); }},
+        {"the TV show", [&] {
+             press(key("presse"));
+             window->act([&] { shipped.ferns().OpenShow(); }); // the invitation accepted
+         }},
+        {"the national team", [&] { press(key("National")); }},
+        {"the career score", [&] { press(key("highscore")); }},
+        {"the ranking", [&] { press(key("Tabelle")); }},
+        {"the match day", [&] { press(key("Spiel")); }},
+        {"half time", [&] {
+             lastWeekOfTheFirstHalf();
+             press(button(shipped.Form2(), "start"));
+         }},
+        {"the practice game over the training", [&] { press(key("Training")); menu("mnutor"); }},
+        {"the practice game over the private screen", [&] { press(key("Privat")); menu("mnutor"); }},
+        {"the winter break", [&] {
+             lastWeekOfTheFirstHalf();
+             press(button(shipped.Form2(), "start"));
+             for (int pause = 0; pause < 6 && shipped.HZ().Visible; ++pause) press(button(shipped.HZ(), "Command1"));
+             press(button(shipped.Form2(), "Command1")); // "starting next week"
+         }},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        if (!first) newCareer();
+        first = false;
+        ASSERT_NO_FATAL_FAILURE(c.bringUp());
+        ASSERT_NO_FATAL_FAILURE(walk(c.screen));
+    }
+    // Each case's own screen came back from under both covers, and the
+    // screens beneath half time and the practice games stayed where they were.
+    EXPECT_GE(broughtForward, 2 * 17 - 1);
+    EXPECT_GE(clicks - broughtForward, 3 * 2);
 }
