@@ -111,7 +111,9 @@ protected:
     void run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.screen);
-            if (QWidget* w = c.press()) ASSERT_NO_FATAL_FAILURE(press(w));
+            if (QWidget* w = c.press()) {
+                ASSERT_NO_FATAL_FAILURE(press(w));
+            }
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_NO_FATAL_FAILURE(keysChangeNothing(c.screen));
             if (c.back) {
@@ -339,7 +341,9 @@ protected:
     void cover(bool statistics) {
         ASSERT_NO_FATAL_FAILURE(menu("mnuDEnde"));
         ASSERT_TRUE(EndGameLauncherInFront(shipped));
-        if (statistics) ASSERT_NO_FATAL_FAILURE(press(button(shipped.start(), "Command7")));
+        if (statistics) {
+            ASSERT_NO_FATAL_FAILURE(press(button(shipped.start(), "Command7")));
+        }
     }
     // Back to the career as it was: the cover gone, its screen in front again.
     void uncover(Screen* front, bool statisticsShown) {
