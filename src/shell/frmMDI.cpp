@@ -186,6 +186,11 @@ void frmMDI::mnuNeu_Click() {
 void frmMDI::mnuDEnde_Click() { game.start().showEndState(); }
 
 void frmMDI::mnutor_Click() {
+    // In a career the player leaves the launcher of "End game" for the
+    // practice game as for a toolbar key: it would lie forgotten behind the
+    // practice game, and behind the ranking it ends on. Before a career the
+    // launcher is all there is to come back to, so it stays.
+    if (CareerStarted(game)) LeaveEndGameLauncher(game);
     NavigationLock(game, 1, 19, LockLoad | LockSave);
     ShowAtCorner(game, game.Tor());
 }

@@ -512,3 +512,55 @@ TEST_F(ShellTest, AToolbarKeyLeavesTheLauncherOfEndGame) {
     EXPECT_FALSE(game.isLoaded<start>());
     EXPECT_TRUE(game.inFront(game.Form3()));
 }
+
+// Whatever the player chooses from the menu while the launcher of "End game"
+// lies over his career, the launcher either stays in front, where he sees it,
+// or closes: it never lies open behind a career, to come back weeks later.
+TEST_F(ShellTest, NoMenuItemLeavesTheLauncherOfEndGameBehindTheCareer) {
+    programStart();
+    play();
+    startCareer();
+    rnd.script.assign(2000, 0.5);
+    const std::string saved = folder.file("career.qvl");
+    ui.files.push_back(saved);
+    mdi().mnuSpeichern_Click();
+    auto launcherBehind = [&] {
+        const start* launcher = game.find<start>();
+        return launcher && launcher->Visible && !game.inFront(*launcher);
+    };
+    struct Case {
+        const char* item;
+        std::function<void()> choose;
+        const char* front; // the screen in front afterwards
+        bool launcherStays;
+    };
+    const Case cases[] = {
+        {"Save game", [&] { ui.files.push_back(saved); mdi().mnuSpeichern_Click(); }, "start", true},
+        {"Load game", [&] { ui.files.push_back(saved); mdi().mnuÖffnen_Click(); }, "start", true},
+        {"Play: Beat the goalie", [&] { mdi().mnutor_Click(); }, "Tor", false},
+        {"New game", [&] { mdi().mnuNeu_Click(); }, "Formstart", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        mdi().tlbMDI_ButtonClick("Training");
+        mdi().mnuDEnde_Click();
+        ASSERT_TRUE(EndGameLauncherInFront(game));
+        c.choose();
+        game.collectGarbage();
+        EXPECT_EQ(front(), c.front);
+        EXPECT_EQ(game.isLoaded<start>(), c.launcherStays);
+        EXPECT_FALSE(launcherBehind());
+        if (c.launcherStays) {
+            // He leaves it by its row, to the statistics of the career he has.
+            playingOn();
+            EXPECT_EQ(front(), "Form4");
+        } else if (game.isLoaded<Tor>() && game.Tor().Visible) {
+            // The practice game ends on the ranking, the launcher gone.
+            game.Tor().Command1_Click();
+            game.collectGarbage();
+            EXPECT_EQ(front(), "Form3");
+            EXPECT_FALSE(launcherBehind());
+        }
+        if (!CareerStarted(game)) startCareer();
+    }
+}

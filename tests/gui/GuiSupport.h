@@ -3,9 +3,14 @@
 // ways to read its views, and pictures of it for looking at a screen after a
 // change.
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +74,26 @@ inline QPoint stripOf(gui::MainWindow& window, Game& game, const Screen& covered
             if (std::none_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(at); })) return {x, y};
         }
     return {};
+}
+
+// Chooses a menu item as a player does: a click on its menu in the menu bar,
+// and one on the item in the menu that opens.
+inline ::testing::AssertionResult chooseFromMenu(gui::MainWindow& window, const char* item) {
+    auto* a = window.findChild<QAction*>(item);
+    if (!a) return ::testing::AssertionFailure() << "no menu item " << item;
+    if (!a->isEnabled()) return ::testing::AssertionFailure() << item << " is disabled";
+    QMenu* menu = nullptr;
+    for (QObject* o : a->associatedObjects())
+        if ((menu = qobject_cast<QMenu*>(o))) break;
+    if (!menu) return ::testing::AssertionFailure() << item << " is in no menu";
+    QMenuBar* bar = window.menuBar();
+    // The player clicks on the bar as it shows, laid out anew after the last event.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(menu)) return ::testing::AssertionFailure() << "the menu of " << item << " stays shut";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    QCoreApplication::processEvents();
+    return ::testing::AssertionSuccess();
 }
 
 class WindowFixture : public GameFixture {

@@ -321,7 +321,10 @@ protected:
         window->act([&] { shipped.show(shipped.start()); }); // as the program starts
     }
     void startCareer() {
-        QTest::mouseClick(view(shipped.start())->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        // From the program start by the launcher's play button; after "New
+        // game" the new-game screen is in front already.
+        if (shipped.isLoaded<start>())
+            QTest::mouseClick(view(shipped.start())->findChild<QPushButton*>("Command3"), Qt::LeftButton);
         window->act([&] {
             auto& fs = shipped.Formstart();
             fs.Text1_Change("Ana Duarte");
@@ -422,4 +425,63 @@ TEST_F(NoWayAround, TheToolbarLeavesTheLauncherOfEndGame) {
     EXPECT_FALSE(shipped.isLoaded<start>());
     EXPECT_TRUE(shipped.inFront(shipped.Form4()));
     EXPECT_EQ(frontView(), view(shipped.Form4()));
+}
+
+// The menu's ways out of the launcher of "End game": each chosen with the
+// mouse in the menu bar while the launcher lies over the career.
+class MenuOverTheLauncher : public NoWayAround {
+protected:
+    void choose(const char* item) { ASSERT_TRUE(test::chooseFromMenu(*window, item)); }
+    // The launcher open behind the screen in front, by name; empty when none is.
+    std::string launcherBehind() {
+        const start* launcher = shipped.find<start>();
+        return launcher && launcher->Visible && !shipped.inFront(*launcher) ? screens() : "";
+    }
+    std::string screens() {
+        std::ostringstream o;
+        for (const Screen* s : shipped.zOrder())
+            if (s->Visible) o << s->name() << " ";
+        return o.str();
+    }
+};
+
+// Each way of the File menu and the practice game, taken while the launcher
+// lies over the career: the launcher stays in front, where the player sees
+// it, or closes; it never lies open behind a career, and the way back leaves
+// nothing locked.
+TEST_F(MenuOverTheLauncher, NoWayOfTheMenuLeavesTheLauncherBehindTheCareer) {
+    ASSERT_NO_FATAL_FAILURE(startCareer());
+    const std::string saved = folder.file("career.qvl");
+    struct Case {
+        const char* item;
+        const char* front; // the screen in front afterwards
+        const char* back;  // the press that leads back to the career
+    };
+    const Case cases[] = {
+        {"mnuSpeichern", "start", "Command7"}, // "Playing on"
+        {"mnuOeffnen", "start", "Command7"},
+        {"mnutor", "Tor", "Command1"},         // the practice game's end
+        {"mnuNeu", "Formstart", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_NO_FATAL_FAILURE(toolbarKey("Training"));
+        ASSERT_NO_FATAL_FAILURE(choose("mnuDEnde"));
+        ASSERT_TRUE(shipped.inFront(shipped.start()));
+        ui.files.push_back(saved);
+        ASSERT_NO_FATAL_FAILURE(choose(c.item));
+        ui.files.clear();
+        EXPECT_EQ(frontView(), view(*shipped.zOrder().back())) << screens();
+        EXPECT_EQ(std::string(shipped.zOrder().back()->name()), c.front) << screens();
+        EXPECT_EQ(launcherBehind(), "") << screens();
+        if (c.back) {
+            const Screen& front = *shipped.zOrder().back();
+            QTest::mouseClick(view(front)->findChild<QPushButton*>(c.back), Qt::LeftButton);
+            EXPECT_EQ(launcherBehind(), "") << screens();
+            EXPECT_FALSE(shipped.isLoaded<start>()) << screens();
+            EXPECT_TRUE(window->findChild<QAction*>("mnuSpeichern")->isEnabled()) << "a lock left after " << c.item;
+            EXPECT_TRUE(window->findChild<QAction*>("tlb_Spiel")->isEnabled()) << "a lock left after " << c.item;
+        }
+        if (!shipped.frmMDI().tlbMDI.Visible) ASSERT_NO_FATAL_FAILURE(startCareer());
+    }
 }
