@@ -221,8 +221,19 @@ void Bindings::table(QTableWidget* w, std::vector<std::function<const ListBox*()
 void Bindings::progress(QProgressBar* w, std::function<const ProgressBar*()> get) {
     refreshers_.push_back([w, get] {
         if (const ProgressBar* p = get()) {
-            w->setRange(static_cast<int>(p->Min), static_cast<int>(p->Max));
-            w->setValue(static_cast<int>(p->Value));
+            const int min = static_cast<int>(p->Min), max = static_cast<int>(p->Max), value = static_cast<int>(p->Value);
+            if (w->minimum() != min || w->maximum() != max || w->value() != value) {
+                // A progress bar paints its new value at once, and with it
+                // everything else in the window waiting for paint, in the
+                // middle of the refresh (a whole match board as the screen
+                // between match parts goes); its paint joins the others' after
+                // the refresh instead.
+                const bool updates = w->updatesEnabled();
+                w->setUpdatesEnabled(false);
+                w->setRange(min, max);
+                w->setValue(value);
+                w->setUpdatesEnabled(updates);
+            }
             w->setVisible(p->Visible);
         }
     });

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -134,4 +135,40 @@ TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
     const QPointer<QWidget> gone = ready;
     window->act([&] { game.unload<wm>(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !gone && spare() != nullptr; }, 10000));
+}
+
+namespace {
+// The values a progress bar showed each time it was painted.
+class PaintedValues : public QObject {
+public:
+    explicit PaintedValues(QProgressBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    QList<int> seen;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) seen << bar_->value();
+        return false;
+    }
+
+private:
+    QProgressBar* bar_;
+};
+} // namespace
+
+// A progress bar paints a new value at once, and with it all the window
+// has waiting for paint, halfway through the refresh; its new value is
+// painted with the rest, after the refresh.
+TEST_F(ViewsOnView, AMinuteBarsNewValueIsPaintedAfterTheRefreshNotInIt) {
+    press("Spiel");
+    Form2& board = game.Form2();
+    auto* bar = view(board)->findChild<QProgressBar*>("hze");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+
+    PaintedValues painted(bar);
+    window->act([&] { board.hze.Value = 37; });
+    EXPECT_TRUE(painted.seen.isEmpty()) << "painted inside the refresh";
+    EXPECT_EQ(bar->value(), 37);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.seen.isEmpty(); }, 5000)) << "never painted";
+    EXPECT_EQ(painted.seen.back(), 37);
 }
