@@ -1,6 +1,9 @@
 #include "gui/Bindings.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QStyleOption>
 #include <QFile>
 #include <QHash>
 #include <QIcon>
@@ -101,7 +104,18 @@ QPixmap assetPixmap(const QString& list, int number, QSize size) {
 
 QIcon assetIcon(const QString& list, int number) {
     QPixmap pm = assetPixmap(list, number, QSize(32, 32));
-    return pm.isNull() ? QIcon() : QIcon(pm);
+    if (pm.isNull()) return {};
+    QIcon icon(pm);
+    // The greyed picture of a key that cannot be pressed, made once, as Qt
+    // makes it: left to Qt, it lives in the bounded pixmap cache, where the
+    // screens' large pictures soon push it out, and is made anew at every
+    // paint of a greyed key (through every match).
+    if (qApp && QApplication::style()) {
+        QStyleOption opt;
+        opt.palette = QGuiApplication::palette();
+        icon.addPixmap(QApplication::style()->generatedIconPixmap(QIcon::Disabled, pm, &opt), QIcon::Disabled);
+    }
+    return icon;
 }
 
 void Bindings::label(QLabel* w, std::function<const Label*()> get) {
