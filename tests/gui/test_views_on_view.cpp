@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/titel.h"
 #include "season/wm.h"
 #include "state/Form3.h"
 #include "support/autoplay/AutoPlayer.h"
@@ -135,6 +137,30 @@ TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
     const QPointer<QWidget> gone = ready;
     window->act([&] { game.unload<wm>(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !gone && spare() != nullptr; }, 10000));
+}
+
+// The titles come into being in the season-end press that shows them; their
+// view is built ahead, out of sight, on the record that press takes.
+TEST_F(ViewsOnView, TheTitlesViewIsReadyBeforeTheSeasonEnds) {
+    auto spare = [&]() -> QWidget* {
+        for (QWidget* w : window->centralArea()->findChildren<QWidget*>("screen_titel", Qt::FindDirectChildrenOnly))
+            if (!w->isVisible()) return w;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spare() != nullptr; }, 10000)) << "built once the window has settled";
+    QWidget* ready = spare();
+    ASSERT_FALSE(game.isLoaded<titel>());
+
+    window->act([&] {
+        titel& t = game.titel();
+        t.Label2[1].Caption = "League Champion 2031";
+        game.show(t);
+    });
+    EXPECT_EQ(view(game.titel()), ready);
+    EXPECT_TRUE(ready->isVisible());
+    bool shown = false;
+    for (QLabel* l : ready->findChildren<QLabel*>()) shown = shown || (l->isVisible() && l->text() == "League Champion 2031");
+    EXPECT_TRUE(shown) << "the view shows its record as it comes on view";
 }
 
 namespace {
