@@ -45,14 +45,13 @@ public:
         // with "…" (it lays such a text out in lines and ends the last one
         // that shows), is left to the style; the room the style sheet's
         // padding leaves is the same for every cell of a width.
-        if (paddedFor_ != opt.rect.width()) {
+        auto padded = padded_.find(opt.rect.width());
+        if (padded == padded_.end()) {
             QStyleOptionViewItem probe(opt);
             probe.text.clear();
-            padded_ = style->subElementRect(QStyle::SE_ItemViewItemText, &probe, opt.widget).width() - 2 * margin;
-            paddedFor_ = opt.rect.width();
+            padded = padded_.insert(
+                opt.rect.width(), style->subElementRect(QStyle::SE_ItemViewItemText, &probe, opt.widget).width() - 2 * margin);
         }
-        if (opt.fontMetrics.horizontalAdvance(opt.text) > std::min(padded_, room.width()))
-            return QStyledItemDelegate::paint(p, option, index);
         if (cache_.size() > 400 || cacheFont_ != opt.font) {
             cache_.clear();
             cacheFont_ = opt.font;
@@ -62,24 +61,28 @@ public:
             QStaticText t(opt.text);
             t.setTextFormat(Qt::PlainText);
             t.prepare(QTransform(), opt.font);
-            it = cache_.insert(opt.text, t);
+            it = cache_.insert(opt.text, {t, opt.fontMetrics.horizontalAdvance(opt.text)});
         }
-        const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment, it->size().toSize(), room);
+        if (it->advance > std::min(*padded, room.width())) return QStyledItemDelegate::paint(p, option, index);
+        const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment, it->text.size().toSize(), room);
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active)   ? QPalette::Normal
                                                                                   : QPalette::Inactive;
         p->save();
         p->setFont(opt.font);
         p->setPen(opt.palette.color(group, QPalette::Text));
-        p->setClipRect(room);
-        p->drawStaticText(at.topLeft(), *it);
+        p->drawStaticText(at.topLeft(), it->text);
         p->restore();
     }
 
 private:
-    mutable QHash<QString, QStaticText> cache_;
+    struct Laid {
+        QStaticText text;
+        int advance;
+    };
+    mutable QHash<QString, Laid> cache_;
     mutable QFont cacheFont_;
-    mutable int paddedFor_ = -1, padded_ = 0;
+    mutable QHash<int, int> padded_; // by the cell's width
 };
 
 // A read-only table without headers or scroll bars, sized to its rows.
