@@ -21,6 +21,7 @@ events = []  # [name, samples to the end of the refresh, samples with paint]
 current = None
 thread_samples = 0
 in_events = 0
+unmatched = 0  # ends without a start: a probe's record went missing
 
 for line in sys.stdin:
     m = line_re.match(line)
@@ -48,6 +49,8 @@ for line in sys.stdin:
             current[0] = n.group(1) if n else '?'
             current[3] = True
     elif kind.startswith('painted'):
+        if depth == 0:
+            unmatched += 1
         depth = max(0, depth - 1)
         if depth == 0 and current is not None:
             events.append(current)
@@ -56,6 +59,10 @@ for line in sys.stdin:
         boxes += 1
     elif kind.startswith('boxed'):
         boxes = max(0, boxes - 1)
+
+if unmatched or depth:
+    sys.exit(f'the probes do not pair: {unmatched} ends without a start, {depth} starts without an end; '
+             'the figures would be wrong')
 
 
 def show(title, col):

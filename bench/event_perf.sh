@@ -10,7 +10,10 @@
 # paint that follow it ("with paint"), and to the end of the refresh of the
 # views ("handler and refresh"); the time a message box waits inside an event
 # is left out. Prints the five slowest of each and how many took 16 ms or
-# more, over RUNS runs (default 1).
+# more, over RUNS runs (default 1). A run whose probe records perf lost (its
+# buffer full) fails rather than pair the wrong starts and ends; PERF_PAGES
+# sets the buffer's pages for each processor (default 4096), KEEP_PERF a file
+# to keep the last run's recording in.
 #   bench/event_perf.sh [SEASONS]
 # Needs perf with uprobes (root, tracefs) and gdb for the clock's layout.
 set -u
@@ -41,6 +44,7 @@ fi
 
 cleanup() {
     perf probe -q -d "$GROUP:*" 2>/dev/null || true
+    [ -n "${KEEP_PERF:-}" ] && cp "$WORK/perf.data" "$KEEP_PERF"
     rm -rf "$WORK"
 }
 WORK=$(mktemp -d)
@@ -53,7 +57,9 @@ perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || 
 for run in $(seq "${RUNS:-1}"); do
     echo "run $run:"
     OUT="$WORK/out"
-    perf record -q -o "$WORK/perf.data" -e task-clock -c "$PERIOD_NS" \
+    # A large buffer: with the ring full, perf drops records, a probe's
+    # among them, and the pairing of starts and ends goes wrong from there.
+    perf record -q -m "${PERF_PAGES:-4096}" -o "$WORK/perf.data" -e task-clock -c "$PERIOD_NS" \
         -e "$GROUP:start" -e "$GROUP:refreshed" -e "$GROUP:painted__return" -e "$GROUP:box" -e "$GROUP:boxed__return" \
         -- xvfb-run -a -s '-screen 0 1024x768x24' "$BIN" season "$SEASONS" >"$OUT" 2>"$WORK/err" &
     RECORDER=$!
@@ -72,6 +78,21 @@ for run in $(seq "${RUNS:-1}"); do
     fi
     kill "$PID"
     wait "$RECORDER"
+    # A probe's record lost leaves events unmatched, and the figures would
+    # pair the wrong starts and ends: the run fails. A few lost processor
+    # samples (threads that end while sampled: Qt's loaders, the X server's
+    # helpers) only thin the counts, and are told.
+    STATS=$(perf report -i "$WORK/perf.data" --stats 2>/dev/null)
+    LOST=$(echo "$STATS" | awk '/ stats:$/ {event = $1} /^ *LOST events:/ && $3 > 0 {print} \
+                                /LOST_SAMPLES/ && event ~ /^'$GROUP':/ && $3 > 0 {print event, $0}')
+    if [ -n "$LOST" ]; then
+        echo "perf lost records in run $run; its figures would pair the wrong probes (raise PERF_PAGES):" >&2
+        echo "$LOST" >&2
+        exit 1
+    fi
+    echo "$STATS" | awk '/ stats:$/ {event = $1} event == "task-clock" && /SAMPLE events:/ {s = $3}
+                         event == "task-clock" && /LOST_SAMPLES/ {l = $3}
+                         END {if (l > 0) printf "(%d of %d processor samples of all threads lost)\n", l, s + l}'
     perf script -i "$WORK/perf.data" -F tid,pid,time,event,trace 2>/dev/null |
-        python3 "$(dirname "$0")/event_perf.py" "$PID" "$PERIOD_NS"
+        python3 "$(dirname "$0")/event_perf.py" "$PID" "$PERIOD_NS" || exit 1
 done

@@ -1,6 +1,9 @@
 #include "gui/Bindings.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QStyleOption>
 #include <QFile>
 #include <QHash>
 #include <QIcon>
@@ -101,7 +104,18 @@ QPixmap assetPixmap(const QString& list, int number, QSize size) {
 
 QIcon assetIcon(const QString& list, int number) {
     QPixmap pm = assetPixmap(list, number, QSize(32, 32));
-    return pm.isNull() ? QIcon() : QIcon(pm);
+    if (pm.isNull()) return {};
+    QIcon icon(pm);
+    // The greyed picture of a key that cannot be pressed, made once, as Qt
+    // makes it: left to Qt, it lives in the bounded pixmap cache, where the
+    // screens' large pictures soon push it out, and is made anew at every
+    // paint of a greyed key (through every match).
+    if (qApp && QApplication::style()) {
+        QStyleOption opt;
+        opt.palette = QGuiApplication::palette();
+        icon.addPixmap(QApplication::style()->generatedIconPixmap(QIcon::Disabled, pm, &opt), QIcon::Disabled);
+    }
+    return icon;
 }
 
 void Bindings::label(QLabel* w, std::function<const Label*()> get) {
@@ -221,8 +235,19 @@ void Bindings::table(QTableWidget* w, std::vector<std::function<const ListBox*()
 void Bindings::progress(QProgressBar* w, std::function<const ProgressBar*()> get) {
     refreshers_.push_back([w, get] {
         if (const ProgressBar* p = get()) {
-            w->setRange(static_cast<int>(p->Min), static_cast<int>(p->Max));
-            w->setValue(static_cast<int>(p->Value));
+            const int min = static_cast<int>(p->Min), max = static_cast<int>(p->Max), value = static_cast<int>(p->Value);
+            if (w->minimum() != min || w->maximum() != max || w->value() != value) {
+                // A progress bar paints its new value at once, and with it
+                // everything else in the window waiting for paint, in the
+                // middle of the refresh (a whole match board as the screen
+                // between match parts goes); its paint joins the others' after
+                // the refresh instead.
+                const bool updates = w->updatesEnabled();
+                w->setUpdatesEnabled(false);
+                w->setRange(min, max);
+                w->setValue(value);
+                w->setUpdatesEnabled(updates);
+            }
             w->setVisible(p->Visible);
         }
     });

@@ -1,8 +1,14 @@
 // Views of the ranking and statistics screens.
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHash>
+#include <algorithm>
 #include <QLabel>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,10 +26,70 @@ QTableWidget { background: #ffffff; border: 1px solid #a8dadc; gridline-color: #
 QTableWidget::item { padding: 0px 4px; }
 )";
 
+// Draws a cell's text as the style does, but lays each text out once: the
+// style shapes every cell's text anew at each paint, and the ranking's two
+// tables of twenty rows cost more to paint than all the rest of the screen.
+class LaidOutCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (opt.text.isEmpty()) return;
+        const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        // The room and place the style gives a cell's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const QRect room = opt.rect.adjusted(margin, 0, -margin, 0);
+        // A text near the width of its room, which the style may cut short
+        // with "…" (it lays such a text out in lines and ends the last one
+        // that shows), is left to the style; the room the style sheet's
+        // padding leaves is the same for every cell of a width.
+        auto padded = padded_.find(opt.rect.width());
+        if (padded == padded_.end()) {
+            QStyleOptionViewItem probe(opt);
+            probe.text.clear();
+            padded = padded_.insert(
+                opt.rect.width(), style->subElementRect(QStyle::SE_ItemViewItemText, &probe, opt.widget).width() - 2 * margin);
+        }
+        if (cache_.size() > 400 || cacheFont_ != opt.font) {
+            cache_.clear();
+            cacheFont_ = opt.font;
+        }
+        auto it = cache_.find(opt.text);
+        if (it == cache_.end()) {
+            QStaticText t(opt.text);
+            t.setTextFormat(Qt::PlainText);
+            t.prepare(QTransform(), opt.font);
+            it = cache_.insert(opt.text, {t, opt.fontMetrics.horizontalAdvance(opt.text)});
+        }
+        if (it->advance > std::min(*padded, room.width())) return QStyledItemDelegate::paint(p, option, index);
+        const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment, it->text.size().toSize(), room);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active)   ? QPalette::Normal
+                                                                                  : QPalette::Inactive;
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(group, QPalette::Text));
+        p->drawStaticText(at.topLeft(), it->text);
+        p->restore();
+    }
+
+private:
+    struct Laid {
+        QStaticText text;
+        int advance;
+    };
+    mutable QHash<QString, Laid> cache_;
+    mutable QFont cacheFont_;
+    mutable QHash<int, int> padded_; // by the cell's width
+};
+
 // A read-only table without headers or scroll bars, sized to its rows.
 QTableWidget* makeTable(QWidget* parent, std::initializer_list<int> widths, int rows) {
     auto* t = new QTableWidget(parent);
     t->setStyleSheet(kTableStyle);
+    t->setItemDelegate(new LaidOutCells(t));
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     t->setSelectionMode(QAbstractItemView::NoSelection);

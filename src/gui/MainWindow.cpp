@@ -620,12 +620,18 @@ void MainWindow::focusFront(const QWidget* kept) {
     // new one (the paper's "get married"), so the screen itself takes the
     // keys and Tab leads into it; only a box to type in, where a key presses
     // nothing, takes them at once.
-    for (QWidget* w = v->nextInFocusChain(); w && w != v; w = w->nextInFocusChain())
-        if (qobject_cast<QLineEdit*>(w) && v->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    auto typable = [](const QWidget* w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); };
+    QList<QLineEdit*> boxes = v->findChildren<QLineEdit*>();
+    boxes.removeIf([&](const QLineEdit* w) { return !typable(w); });
+    // The first in the focus chain; the chain runs through every widget of
+    // every view, so it is walked only where there is a choice to make.
+    if (boxes.size() > 1)
+        for (QWidget* w = v->nextInFocusChain(); w && w != v; w = w->nextInFocusChain())
+            if (auto* box = qobject_cast<QLineEdit*>(w); box && boxes.contains(box)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    if (!boxes.isEmpty()) return boxes.front()->setFocus(Qt::OtherFocusReason);
     v->setFocus(Qt::OtherFocusReason);
 }
 

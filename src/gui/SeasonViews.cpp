@@ -583,7 +583,8 @@ private:
 void registerSeasonViews(MainWindow& mw) {
     mw.registerView<national, NationalView>();
     mw.registerView<saison, SaisonView>();
-    mw.registerView<titel, TitelView>();
+    // Its first use is the season-end press that shows it.
+    mw.registerView<titel, TitelView>(ViewAhead::Kept);
     mw.registerView<Form8, AwardView>(ViewAhead::Kept);
 }
 

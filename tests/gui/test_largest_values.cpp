@@ -241,6 +241,9 @@ TEST_F(LargestValues, EveryScreenOfARichCareerFitsAfterEachWeek) {
             if (!v) continue;
             const bool shown = v->isVisible();
             if (!shown) {
+                // The window brings a screen out of sight up to date only as
+                // it comes on view; here it comes on view for the check.
+                v->refresh();
                 v->show();
                 v->raise();
             }

@@ -18,6 +18,7 @@
 #include "life/Form6.h"
 #include "life/Form7.h"
 #include "season/Form8.h"
+#include "season/titel.h"
 #include "season/wm.h"
 #include "gui/MainWindow.h"
 #include "shell/Formstart.h"
@@ -250,7 +251,8 @@ TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
         const Screen* record = &static_cast<gui::ScreenView*>(v)->screen();
         if (!shown && (record == &game.madeAhead<wm>() || record == &game.madeAhead<Form8>() ||
                        record == &game.madeAhead<action>() || record == &game.madeAhead<erg>() ||
-                       record == &game.madeAhead<Form6>() || record == &game.madeAhead<Form7>())) {
+                       record == &game.madeAhead<Form6>() || record == &game.madeAhead<Form7>() ||
+                       record == &game.madeAhead<titel>())) {
             EXPECT_FALSE(v->isVisible()) << v->objectName().toStdString();
             continue;
         }

@@ -1,4 +1,9 @@
+#include <QApplication>
 #include <QColor>
+#include <QIcon>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QImage>
 #include <QPixmap>
 #include <cmath>
@@ -40,5 +45,25 @@ TEST(ToolbarIcons, EveryIconStandsOutFromTheDarkToolbar) {
         // Dark details on a light part of a picture are fine; a picture
         // drawn mostly in the toolbar's own dark colours is not.
         EXPECT_LE(double(lost) / painted, 0.4) << "icon " << n;
+    }
+}
+
+// A greyed key's picture is made once with its icon, not at each paint from
+// Qt's bounded cache, which the screens' large pictures keep emptying; it
+// looks as the one Qt would make.
+TEST(ToolbarIcons, AGreyedKeysPictureIsKeptWithItsIcon) {
+    ks::gui::setAssetRoot(KS_PROGRAM_DIR);
+    for (int n = 1; n <= 9; ++n) {
+        const QIcon icon = ks::gui::assetIcon("ilstMdi", n);
+        const QPixmap greyed = icon.pixmap(QSize(32, 32), QIcon::Disabled);
+        QPixmapCache::clear();
+        EXPECT_EQ(icon.pixmap(QSize(32, 32), QIcon::Disabled).cacheKey(), greyed.cacheKey()) << "made anew, icon " << n;
+        QStyleOption opt;
+        opt.palette = QGuiApplication::palette();
+        const QPixmap qts =
+            QApplication::style()->generatedIconPixmap(QIcon::Disabled, icon.pixmap(QSize(32, 32)), &opt);
+        EXPECT_EQ(greyed.toImage().convertToFormat(QImage::Format_ARGB32),
+                  qts.toImage().convertToFormat(QImage::Format_ARGB32))
+            << "icon " << n;
     }
 }

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +15,7 @@
 
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/titel.h"
 #include "season/wm.h"
 #include "state/Form3.h"
 #include "support/autoplay/AutoPlayer.h"
@@ -134,4 +137,64 @@ TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
     const QPointer<QWidget> gone = ready;
     window->act([&] { game.unload<wm>(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return !gone && spare() != nullptr; }, 10000));
+}
+
+// The titles come into being in the season-end press that shows them; their
+// view is built ahead, out of sight, on the record that press takes.
+TEST_F(ViewsOnView, TheTitlesViewIsReadyBeforeTheSeasonEnds) {
+    auto spare = [&]() -> QWidget* {
+        for (QWidget* w : window->centralArea()->findChildren<QWidget*>("screen_titel", Qt::FindDirectChildrenOnly))
+            if (!w->isVisible()) return w;
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spare() != nullptr; }, 10000)) << "built once the window has settled";
+    QWidget* ready = spare();
+    ASSERT_FALSE(game.isLoaded<titel>());
+
+    window->act([&] {
+        titel& t = game.titel();
+        t.Label2[1].Caption = "League Champion 2031";
+        game.show(t);
+    });
+    EXPECT_EQ(view(game.titel()), ready);
+    EXPECT_TRUE(ready->isVisible());
+    bool shown = false;
+    for (QLabel* l : ready->findChildren<QLabel*>()) shown = shown || (l->isVisible() && l->text() == "League Champion 2031");
+    EXPECT_TRUE(shown) << "the view shows its record as it comes on view";
+}
+
+namespace {
+// The values a progress bar showed each time it was painted.
+class PaintedValues : public QObject {
+public:
+    explicit PaintedValues(QProgressBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    QList<int> seen;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) seen << bar_->value();
+        return false;
+    }
+
+private:
+    QProgressBar* bar_;
+};
+} // namespace
+
+// A progress bar paints a new value at once, and with it all the window
+// has waiting for paint, halfway through the refresh; its new value is
+// painted with the rest, after the refresh.
+TEST_F(ViewsOnView, AMinuteBarsNewValueIsPaintedAfterTheRefreshNotInIt) {
+    press("Spiel");
+    Form2& board = game.Form2();
+    auto* bar = view(board)->findChild<QProgressBar*>("hze");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(50);
+
+    PaintedValues painted(bar);
+    window->act([&] { board.hze.Value = 37; });
+    EXPECT_TRUE(painted.seen.isEmpty()) << "painted inside the refresh";
+    EXPECT_EQ(bar->value(), 37);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.seen.isEmpty(); }, 5000)) << "never painted";
+    EXPECT_EQ(painted.seen.back(), 37);
 }
