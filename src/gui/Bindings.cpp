@@ -1,5 +1,7 @@
 #include "gui/Bindings.h"
 
+#include "gui/ElidedLabel.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyle>
@@ -125,6 +127,15 @@ void Bindings::label(QLabel* w, std::function<const Label*()> get) {
             if (w->text() != t) w->setText(t);
             w->setVisible(l->Visible);
             w->setEnabled(l->Enabled);
+        }
+    });
+}
+
+void Bindings::elided(ElidedLabel* w, std::function<const Label*()> get) {
+    refreshers_.push_back([w, get] {
+        if (const Label* l = get()) {
+            w->setFullText(q(l->Caption));
+            w->setVisible(l->Visible);
         }
     });
 }

@@ -19,6 +19,7 @@
 namespace ks::gui {
 
 class MainWindow;
+class ElidedLabel;
 
 class Bindings {
 public:
@@ -26,6 +27,8 @@ public:
 
     // Each getter returns the control or nullptr when its screen is gone.
     void label(QLabel* w, std::function<const Label*()> get);
+    // A line of free text that ends in "…" where its room ends (ElidedLabel).
+    void elided(ElidedLabel* w, std::function<const Label*()> get);
     void button(QAbstractButton* w, std::function<const Button*()> get, std::function<void()> click);
     void action(QAction* a, std::function<const MenuItem*()> get, std::function<void()> click, bool checkable);
     void picture(QLabel* w, std::function<const Picture*()> get, QSize size);

@@ -52,10 +52,7 @@ QLabel* ScreenView::boundElided(QWidget* parent, const QString& name, const char
     auto* w = new ElidedLabel(parent, room);
     w->setProperty("role", role);
     w->setObjectName(name);
-    binds.custom([w, p = &l] {
-        w->setFullText(QString::fromStdString(p->Caption));
-        w->setVisible(p->Visible);
-    });
+    binds.elided(w, ref(l));
     return w;
 }
 
@@ -185,16 +182,9 @@ void MainWindow::buildStatusPanel(QWidget* panel) {
         v->setProperty("role", "value");
         v->setObjectName(QString("status_%1").arg(i));
         binds_.label(c, [this, cap = cap] { auto* m = game_.find<frmMDI>(); return m ? &(m->*cap) : nullptr; });
-        if (name) {
-            binds_.custom([this, v = static_cast<ElidedLabel*>(v), value = value] {
-                if (auto* m = game_.find<frmMDI>()) {
-                    v->setFullText(QString::fromStdString((m->*value).Caption));
-                    v->setVisible((m->*value).Visible);
-                }
-            });
-        } else {
-            binds_.label(v, [this, value = value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; });
-        }
+        auto shown = [this, value = value] { auto* m = game_.find<frmMDI>(); return m ? &(m->*value) : nullptr; };
+        if (name) binds_.elided(static_cast<ElidedLabel*>(v), shown);
+        else binds_.label(v, shown);
         box->addWidget(c);
         if (value == &frmMDI::Label8) {
             // The nation's flag sits beside its name.

@@ -7,7 +7,6 @@
 #include "shell/frmMDI.h"
 #include "shell/sound.h"
 #include "shell/start.h"
-#include "shell/start.h"
 #include "state/Form4.h"
 
 namespace ks {

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -114,6 +115,11 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
     QWidget* view(const Screen& s) const { return window->viewOf(&s); }
+    // The toolbar's button for a key ("Spiel", "Tabelle"...), to press as a player does.
+    QWidget* toolbarButton(const std::string& key) const {
+        auto* bar = window->findChild<QToolBar*>("tlbMDI");
+        return bar->widgetForAction(window->findChild<QAction*>(QString::fromStdString("tlb_" + key)));
+    }
     // A missing label reads as such in the failure, rather than ending the run.
     static QString text(QWidget* v, const char* name) {
         auto* l = v->findChild<QLabel*>(name);

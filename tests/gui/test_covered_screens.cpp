@@ -46,8 +46,7 @@ protected:
 
     // The toolbar's "start match" key, clicked.
     void openMatchDay() {
-        auto* bar = window->findChild<QToolBar*>("tlbMDI");
-        QWidget* key = bar->widgetForAction(window->findChild<QAction*>("tlb_Spiel"));
+        QWidget* key = toolbarButton("Spiel");
         ASSERT_NE(key, nullptr);
         QTest::mouseClick(key, Qt::LeftButton);
         ASSERT_TRUE(shipped.Form2().Visible);
@@ -333,8 +332,7 @@ protected:
         ASSERT_TRUE(shipped.frmMDI().tlbMDI.Visible);
     }
     void toolbarKey(const char* key) {
-        auto* bar = window->findChild<QToolBar*>("tlbMDI");
-        QWidget* b = bar->widgetForAction(window->findChild<QAction*>(QString("tlb_") + key));
+        QWidget* b = toolbarButton(key);
         ASSERT_TRUE(b && b->isEnabled()) << key;
         QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -482,6 +480,8 @@ TEST_F(MenuOverTheLauncher, NoWayOfTheMenuLeavesTheLauncherBehindTheCareer) {
             EXPECT_TRUE(window->findChild<QAction*>("mnuSpeichern")->isEnabled()) << "a lock left after " << c.item;
             EXPECT_TRUE(window->findChild<QAction*>("tlb_Spiel")->isEnabled()) << "a lock left after " << c.item;
         }
-        if (!shipped.frmMDI().tlbMDI.Visible) ASSERT_NO_FATAL_FAILURE(startCareer());
+        if (!shipped.frmMDI().tlbMDI.Visible) {
+            ASSERT_NO_FATAL_FAILURE(startCareer());
+        }
     }
 }

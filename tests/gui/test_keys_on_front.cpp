@@ -70,9 +70,7 @@ protected:
         ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    QWidget* key(const char* k) {
-        return window->findChild<QToolBar*>("tlbMDI")->widgetForAction(window->findChild<QAction*>(QString("tlb_") + k));
-    }
+    QWidget* key(const char* k) { return toolbarButton(k); }
     QWidget* button(const Screen& s, const char* name) { return view(s)->findChild<QPushButton*>(name); }
 
     // The career as a saved game holds it, the screens on view and the locks,

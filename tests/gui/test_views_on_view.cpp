@@ -53,8 +53,7 @@ protected:
         window->act([&] { autoplay::startCareer(game); });
     }
     void press(const char* key) {
-        auto* toolbar = window->findChild<QToolBar*>("tlbMDI");
-        QTest::mouseClick(toolbar->widgetForAction(window->findChild<QAction*>(QString("tlb_") + key)), Qt::LeftButton);
+        QTest::mouseClick(toolbarButton(key), Qt::LeftButton);
     }
     static bool ticking(QWidget* v) {
         for (QTimer* t : v->findChildren<QTimer*>())
