@@ -42,8 +42,6 @@ TEST(EventTiming, TimesTheMainThreadOnlyWhileAnotherThreadHandlesEvents) {
     auto* app = static_cast<WatchedApplication*>(QCoreApplication::instance());
     EventClock clock([] { return std::string("nothing"); });
     int moves = 0;
-    app->clock = &clock;
-    app->driverMoves = &moves;
 
     QThread worker;
     auto* away = new SlowReceiver("away", std::chrono::microseconds(3000));
@@ -51,6 +49,11 @@ TEST(EventTiming, TimesTheMainThreadOnlyWhileAnotherThreadHandlesEvents) {
     QObject::connect(&worker, &QThread::finished, away, &QObject::deleteLater);
     worker.start();
     SlowReceiver here("here", std::chrono::microseconds(1500));
+    // The clock starts only now: the move sends "away" its thread-change
+    // event on this thread, truly main-thread work, which a loaded machine
+    // can stretch past the slowest of "here".
+    app->clock = &clock;
+    app->driverMoves = &moves;
 
     // The other thread starts alone, then both handle events at once.
     const int n = 300;
