@@ -91,11 +91,7 @@ void Form5::frau(int16_t& contentment) {
 
 void Form5::Label1_Change(int /*Index*/) {
     ks::Form6& f6 = game.Form6();
-    // Not a 16-bit number: a fortune beyond 327,670,000 euros must still
-    // score its full part rather than stop at 32767. Held where the score's
-    // range would no longer hold the sum of the parts.
-    const double part = roundHalfEven(Label1[9].Caption.num() / 10000);
-    f6.scve.Caption = str(std::clamp(part, -FortunePartCeiling, FortunePartCeiling));
+    f6.holdFortunePart();
     f6.totalscore();
 }
 

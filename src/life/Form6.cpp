@@ -1,9 +1,11 @@
 #include "life/Form6.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/LineFile.h"
+#include "life/Form5.h"
 #include "core/Text.h"
 #include "shell/frmMDI.h"
 
@@ -54,6 +56,11 @@ Form6::Form6(Game& g) : Screen(g, "Form6", true) {
     label2[21].Visible = false;
 
     Command1.Caption = "Highscore update";
+
+    // Attached last: the design values above change nothing.
+    for (Label* l : {&scfr, &scki, &scbu[0], &scbu[1], &scbu[2], &scbu[3], &wm[0], &euro[0], &champ[0], &uefa[0],
+                     &meis[0], &pok[0], &konig[0], &fuja[0]})
+        l->Caption.setHook([this] { holdFortunePart(); });
 }
 
 void Form6::Form_Load() {
@@ -102,6 +109,26 @@ void Form6::Command1_Click() {
     }
     for (size_t i = 0; i < rows.size(); ++i) label2[i].Caption = rows[i];
     Command1.Enabled = false;
+}
+
+double Form6::heldFortunePart(double part) const {
+    double others = 0;
+    for (const Label* l : {&scfr, &scki, &scbu[0], &scbu[1], &scbu[2], &scbu[3], &wm[0], &euro[0], &champ[0], &uefa[0],
+                           &meis[0], &pok[0]})
+        others += roundHalfEven(l->Caption.num());
+    // The week's sum leaves out these two; the score counts them.
+    const double honours = roundHalfEven(konig[0].Caption.num()) + roundHalfEven(fuja[0].Caption.num());
+    const double lo = double(INT32_MIN) - std::min(others, others + honours);
+    const double hi = double(INT32_MAX) - std::max(others, others + honours);
+    return std::clamp(part, lo, std::max(lo, hi));
+}
+
+void Form6::holdFortunePart() {
+    // Not a 16-bit number: a fortune beyond 327,670,000 euros must still
+    // score its full part rather than stop at 32767.
+    const ks::Form5* f5 = game.find<ks::Form5>();
+    const double part = f5 ? roundHalfEven(f5->Label1[9].Caption.num() / 10000) : scve.Caption.num();
+    scve.Caption = str(heldFortunePart(part));
 }
 
 double Form6::rowScore(int k) const {

@@ -21,12 +21,10 @@ std::string RankTitle(double score, RankWording wording = RankWording::Screen);
 
 // The career score, like every score of the high-score table, is a 32-bit
 // whole number. Of its parts only the fortune's can outgrow that range (a
-// fortune at the money's ceiling is worth ten billion points), so it is held
-// to FortunePartCeiling: that leaves the other parts, which no career brings
-// anywhere near a hundred million points, room below the range's bound, and
-// the score stays the sum of its parts however rich the player grows.
-inline constexpr double FortunePartCeiling = 2'000'000'000;
-
+// fortune at the money's ceiling is worth ten billion points), so it alone is
+// held, and only where its sum with the other parts as they stand would leave
+// the range: the score is the plain sum wherever that sum exists, and always
+// the sum of the parts the screen shows.
 class Form6 : public Screen {
 public:
     explicit Form6(Game& g);
@@ -36,7 +34,7 @@ public:
     Label score;                 // the career score as last summed by the toolbar
     Label scfr;                  // wife part
     Label scki;                  // children part
-    Label scve;                  // fortune part: fortune / 10000, halves to even, held to FortunePartCeiling
+    Label scve;                  // fortune part: fortune / 10000, halves to even, held by heldFortunePart
     std::array<Label, 4> scbu;   // goal points by competition: 0 league, 1 cup, 2 European, 3 national
     // The career honours: element 0 the points they brought, 1 how many were won.
     std::array<Label, 2> wm;     // World's champion, 60 points each
@@ -78,6 +76,14 @@ public:
     void totalscore();
     // The score of table row k (0 = best) as a number; a score that is not a number counts 0.
     double rowScore(int k) const;
+    // The fortune's part as it may stand beside the other parts: held where
+    // the career score, or the week's sum without the top-scorer and
+    // player-of-the-year points, would leave the 32-bit range.
+    double heldFortunePart(double part) const;
+    // Writes the fortune's part from the fortune line of the private screen,
+    // held beside the other parts as they stand now; each of them runs it at
+    // every change, so what a save holds is what its load works out again.
+    void holdFortunePart();
 };
 
 } // namespace ks

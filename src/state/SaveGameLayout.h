@@ -159,12 +159,14 @@ inline constexpr double AccountLimit = AccountCeiling;
 inline constexpr double MoneyLimit = MoneyCeiling;
 // Scores come from goals and fortune; no career comes near a trillion.
 inline constexpr double ScoreLimit = 1e12;
-// The career score's parts. The fortune's is held where play holds it
-// (FortunePartCeiling); goals, titles, the wife and the children bring a
+// The career score's parts. Goals, titles, the wife and the children bring a
 // career nowhere near a billion points. A file of any size loads held there:
 // a part only grows in play, and held it cannot carry the week's score sum
-// out of its range.
+// out of its range. The fortune's part is held beside the fourteen others, so
+// play writes it within the 32-bit range widened by what they can hold; the
+// fortune's line, later in the file, writes it anew.
 inline constexpr double PartLimit = 1e9;
+inline constexpr double FortunePartLimit = 2147483648.0 + 14 * PartLimit;
 // Starting ages are 17 to 22 and no player is kept on past 38; the margin
 // is for files of earlier versions.
 inline constexpr double YoungestAge = 15, OldestAge = 45;
@@ -251,7 +253,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.Form6().score.Caption));
     s.text(KS_FIELD(g.Form6().scfr.Caption), part);
     s.text(KS_FIELD(g.Form6().scki.Caption), part);
-    s.text(KS_FIELD(g.Form6().scve.Caption), Held("the fortune's part of the career score", -FortunePartCeiling, FortunePartCeiling));
+    s.text(KS_FIELD(g.Form6().scve.Caption), Held("the fortune's part of the career score", -FortunePartLimit, FortunePartLimit));
     for (size_t c = 0; c < 4; ++c) s.text(KS_FIELD(g.Form6().scbu[c].Caption), part);
     // Each honour: the points it brought, a part, then how many were won.
     for (size_t i = 0; i < 2; ++i) {

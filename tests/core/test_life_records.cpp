@@ -70,9 +70,10 @@ TEST_F(LifeRecords, EveryCaptionWriteRefreshesFortunePartAndRankTitle) {
         {"15000", "2"}, {"25000", "2"}, {"5000", "0"}, {"35000", "4"}, {"-15000", "-2"}, {"750", "0"},
         // Past the 16-bit range the part keeps growing with the fortune.
         {"400000000", "40000"}, {"-400015000", "-40002"},
-        // Held where a 32-bit score could no longer hold it beside the other parts.
-        {"19999999985000", "1999999998"}, {"20000000000000", "2000000000"}, {"200000017079998", "2000000000"},
-        {"-99999999999999", "-2000000000"},
+        // The whole part wherever a 32-bit score holds it beside the other
+        // parts (all 0 here), held at the range's bounds past them.
+        {"21000000000000", "2100000000"}, {"21474836470000", "2147483647"}, {"21474836475001", "2147483647"},
+        {"200000017079998", "2147483647"}, {"-21474836480000", "-2147483648"}, {"-99999999999999", "-2147483648"},
     };
     Form5& f = f5();
     for (auto& c : cases) {

@@ -13,6 +13,7 @@
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "support/Fakes.h"
+#include "week/Week.h"
 
 using namespace ks;
 
@@ -185,26 +186,38 @@ TEST_F(ToolbarKeys, HighscoreSumsTheFifteenPartsAndPicksTheTitle) {
     }
 }
 
-// The bank and the depot at their ceilings and every purchase made: the
-// fortune part is held, so the score is the sum of its parts and careers of
-// different sporting worth keep different scores.
-TEST_F(ToolbarKeys, TheRichestCareerScoresTheSumOfItsParts) {
+// The fortune's part is the fortune's whole worth wherever the 32-bit score
+// holds the sum, and held only where it would not: the score and the week's
+// sum are then the range's bound and still the sum of the parts shown, even
+// when goals come after the fortune last moved.
+TEST_F(ToolbarKeys, TheRichestCareerScoresThePlainSumWhereItFitsAndTheSumOfItsPartsAlways) {
+    struct Case { double bank, depot; int goals; double score, week; } cases[] = {
+        {21'000'000'000'000, 0, 5000, 2'100'006'500, 2'100'005'700},
+        {21'474'836'470'000, 0, 0, INT32_MAX, INT32_MAX - 800},
+        {AccountCeiling, AccountCeiling, 5000, INT32_MAX, INT32_MAX - 800},
+    };
     auto& f5 = game.Form5();
     auto& f6 = game.Form6();
-    f5.vakt.Caption = str(AccountCeiling);
-    f5.Label1[7].Caption = str(AccountCeiling);
-    f5.Label1[8].Caption = "17080000";
-    click("Privat");
-    EXPECT_EQ(f5.Label1[9].Caption, "200000017079998");
-    EXPECT_EQ(f6.scve.Caption, "2000000000");
     f6.scfr.Caption = "100";
     f6.scki.Caption = "600";
     f6.konig[0].Caption = "800";
-    for (int goals : {0, 5000}) {
-        f6.scbu[0].Caption = str(goals);
+    for (const auto& c : cases) {
+        f6.scbu[0].Caption = "0";
+        f5.vakt.Caption = str(c.depot);
+        f5.Label1[7].Caption = str(c.bank);
+        f5.Label1[8].Caption = "0";
+        click("Privat");
+        // Goals scored since, with no move of the fortune.
+        f6.scbu[0].Caption = str(c.goals);
         click("highscore");
-        EXPECT_EQ(f6.score.Caption, str(2000000000.0 + 100 + 600 + 800 + goals));
+        EXPECT_EQ(f6.score.Caption, str(c.score)) << c.bank;
+        double shown = 0;
+        for (const Label* l : {&f6.scfr, &f6.scki, &f6.scve, &f6.scbu[0], &f6.konig[0]}) shown += l->Caption.num();
+        EXPECT_EQ(shown, c.score) << c.bank;
         EXPECT_EQ(f6.Label1[20].Caption, "One of the greatest of all times");
+        f6.scbu[0].Caption = str(c.goals + 1);
+        WeeklyCareerScore(game);
+        EXPECT_EQ(f6.nscore, std::min(c.week + 1, double(INT32_MAX) - 800)) << c.bank;
     }
 }
 

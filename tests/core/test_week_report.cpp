@@ -321,9 +321,10 @@ TEST_F(MatchReport, EveryHonourButTopScorerAndPlayerOfTheYearCounts) {
     int points = 1;
     for (auto* pair : {&f6.wm, &f6.euro, &f6.champ, &f6.uefa, &f6.meis, &f6.pok}) (*pair)[0].Caption = str(points++);
     for (size_t i = 0; i < 4; ++i) f6.scbu[i].Caption = str(10 * (static_cast<int>(i) + 1));
-    f6.scve.Caption = "7";
     f6.konig[0].Caption = "80";
     f6.fuja[0].Caption = "50";
+    // Last: every other part writes it anew from the fortune.
+    f6.scve.Caption = "7";
     WeeklyCareerScore(game);
     EXPECT_EQ(f6.nscore, 21 + 100 + 7 + game.Form6().scfr.Caption.num() + game.Form6().scki.Caption.num());
 }
