@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +20,7 @@
 #include "life/Form5.h"
 #include "life/Form6.h"
 #include "life/depot.h"
+#include "life/frmcasino.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "support/autoplay/Career.h"
@@ -30,8 +35,24 @@ const std::string kLongestName = "Maximilian-Alexander Wolkenstein-Mohrweg";
 // The longest club name of the shipped leagues.
 const std::string kLongestClub = "Racing Club de Pontmarais";
 
+QRect placeIn(const QWidget& root, const QWidget* w) { return {w->mapTo(&root, QPoint(0, 0)), w->size()}; }
+
+// The room a line edit draws its text in, as QLineEdit lays it out: the
+// style's contents less the text margins and the edit's own margin of two
+// pixels a side; the text needs its width, a pixel and the cursor.
+bool showsWhole(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.rect = e.contentsRect();
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    const QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).marginsRemoved(e.textMargins());
+    const int needs = e.fontMetrics().horizontalAdvance(e.text()) + 1 + e.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &e);
+    return needs <= room.width() - 2 * 2;
+}
+
 // What does not show whole under `root`: the cut captions, a button too
-// narrow for its caption, and a caption that lies over another.
+// narrow for its caption, a box that scrolls its text, a caption that lies
+// over another, and one that reaches past the panel it is drawn in.
 std::vector<std::string> misfits(const QWidget& root) {
     std::vector<std::string> bad = test::cutCaptions(root);
     std::vector<const QWidget*> leaves;
@@ -43,16 +64,25 @@ std::vector<std::string> misfits(const QWidget& root) {
             leaves.push_back(w);
         } else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty()) {
             leaves.push_back(w);
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (!showsWhole(*e)) bad.push_back(e->objectName().toStdString() + " [" + e->text().toStdString() + "] scrolls its text");
+            leaves.push_back(w);
         }
     }
+    // A widget shows only inside its parents: whatever reaches past one is cut at its edge.
+    for (const QWidget* w : leaves)
+        for (const QWidget* p = w->parentWidget(); p; p = p == &root ? nullptr : p->parentWidget())
+            if (!placeIn(root, p).contains(placeIn(root, w))) {
+                bad.push_back(w->objectName().toStdString() + " reaches past the edge of " +
+                              (p->objectName().isEmpty() ? std::string(p->metaObject()->className()) : p->objectName().toStdString()));
+                break;
+            }
     for (size_t i = 0; i < leaves.size(); ++i)
         for (size_t k = i + 1; k < leaves.size(); ++k) {
             const QWidget* a = leaves[i];
             const QWidget* b = leaves[k];
             if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
-            const QRect ra(a->mapTo(&root, QPoint(0, 0)), a->size());
-            const QRect rb(b->mapTo(&root, QPoint(0, 0)), b->size());
-            if (ra.intersects(rb))
+            if (placeIn(root, a).intersects(placeIn(root, b)))
                 bad.push_back(a->objectName().toStdString() + " lies over " + b->objectName().toStdString());
         }
     return bad;
@@ -199,6 +229,60 @@ TEST_F(LargestValues, ThePrivateScreenTheDepotTheHighScoresAndThePanelFitTheirLa
 
     const auto after = places({&f5, &f6, &d});
     for (const auto& [what, at] : before) EXPECT_EQ(after.at(what), at) << what << " moved";
+}
+
+// A stake of fourteen digits typed into the casino's box and lost: the box
+// shows it whole as typed, and the stake, the loss and the total show whole
+// beside each other, the loss at the ceiling in debt. A win of thirteen
+// digits doubles it in the total.
+TEST_F(LargestValues, TheCasinoShowsTheStakeAndTheResultWholeAtTheCeiling) {
+    Form5& f5 = game.Form5();
+    frmcasino& c = game.frmcasino();
+    struct Spin {
+        double bank;
+        const char* stake;
+        double ball; // the draw of the ball's colour: below a half red, above black
+        const char* profit;
+        const char* total;
+    };
+    const Spin spins[] = {
+        {AccountCeiling, "99999999999999", 0.7, "-99999999999999", "-99999999999999"},
+        {3999999899000, "3999999899000", 0.2, "3999999899000", "7999999798000"},
+    };
+    std::map<std::string, QRect> before;
+    for (const Spin& spin : spins) {
+        SCOPED_TRACE(spin.stake);
+        window->act([&] {
+            f5.Label1[7].Caption = str(spin.bank);
+            f5.Label1[9].Caption = str(spin.bank);
+        });
+        window->act([&] { GoToCasino(game); });
+        QApplication::processEvents();
+        if (before.empty()) before = places({&c});
+        // The player clicks into the box, takes what stands there and types his stake.
+        auto* box = view(c)->findChild<QLineEdit*>("Text1");
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, spin.stake);
+        QApplication::processEvents();
+        EXPECT_EQ(c.Text1.Text.str(), spin.stake);
+        EXPECT_EQ(misfits(*view(c)), std::vector<std::string>{});
+        shot((std::string("largest_casino_stake_") + spin.stake).c_str());
+
+        rnd.push({spin.ball, 0.1});
+        auto* red = view(c)->findChild<QWidget*>("Command1_0");
+        QTest::mouseClick(red, Qt::LeftButton, {}, red->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(text(c, "Label1_5"), spin.stake);
+        EXPECT_EQ(text(c, "Label1_6"), spin.profit);
+        EXPECT_EQ(text(c, "Label1_7"), spin.total);
+        EXPECT_EQ(misfits(*view(c)), std::vector<std::string>{});
+        shot((std::string("largest_casino_") + spin.stake).c_str());
+        EXPECT_EQ(places({&c}), before);
+        EXPECT_TRUE(fitsCentralArea(view(c)));
+        window->act([&] { c.end_Click(); });
+    }
 }
 
 // Two seasons of a career with the longest name at the club with the
