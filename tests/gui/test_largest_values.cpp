@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -21,6 +22,12 @@
 #include "life/Form6.h"
 #include "life/depot.h"
 #include "life/frmcasino.h"
+#include "life/geldpunkt.h"
+#include "chance/erg.h"
+#include "season/Form8.h"
+#include "season/saison.h"
+#include "season/wm.h"
+#include "shell/start.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "support/autoplay/Career.h"
@@ -175,14 +182,15 @@ TEST_F(LargestValues, ThePrivateScreenTheDepotTheHighScoresAndThePanelFitTheirLa
     EXPECT_EQ(text(f5, "Label1_9"), "200000017079998");
     shot("largest_private");
 
-    // The depot over it: thirteen-digit counts and more, a price at the top
-    // of its walk, the funds and the shares at their ceilings.
+    // The depot over it: thirteen-digit counts and more, held and typed, a
+    // price at the top of its walk, the funds and the shares at their ceilings.
     window->act([&] { f5.Command2_Click(); });
     std::map<std::string, int> cardWidths;
     for (const char* pieces : {"0", "99999", "9999999999999", "99999999999999"}) {
         window->act([&] {
             for (size_t i = 0; i < 4; ++i) {
                 d.stuck[i].Caption = pieces;
+                d.Text1[i].Text = pieces;
                 d.tkurs[i].Caption = i == 3 ? "10832" : "1166";
                 d.mkurs[i].Caption = i == 3 ? "10832" : "1166";
                 d.lkurs[i].Caption = "1";
@@ -282,6 +290,86 @@ TEST_F(LargestValues, TheCasinoShowsTheStakeAndTheResultWholeAtTheCeiling) {
         EXPECT_EQ(places({&c}), before);
         EXPECT_TRUE(fitsCentralArea(view(c)));
         window->act([&] { c.end_Click(); });
+    }
+}
+
+// The screens that show money the career below never brings to its ceiling,
+// and those it never shows: each at its widest figures and longest names,
+// on view alone, as the game shows it.
+TEST_F(LargestValues, TheScreensACareerLeavesOutFitTheirLargestValues) {
+    const std::string nation = "Republic of Ireland"; // the longest nation of the leagues
+    struct Case {
+        const char* name;
+        std::function<Screen&()> screen;
+        std::function<void()> fill;
+    };
+    const Case cases[] = {
+        {"geldpunkt", [&]() -> Screen& { return game.geldpunkt(); },
+         [&] {
+             geldpunkt& s = game.geldpunkt();
+             s.lq.Caption = "-99999999999999";
+             s.Label4.Caption = kLongestName;
+         }},
+        {"saison", [&]() -> Screen& { return game.saison(); },
+         [&] {
+             saison& s = game.saison();
+             s.fin.Caption = "The executive board is enthusiastic about your performance. Your salary increases: 99999999999999";
+             s.gehalt.Caption = "99999999999999";
+             s.we[1].Caption = kLongestClub;
+             // At the season end, with the final table and the scorers beside the news.
+             for (auto& f : s.Shape1) f.Visible = true;
+             for (ListBox* l : {&s.tabver, &s.punkteso, &s.List1[2], &s.List1[3]}) l->Visible = true;
+             for (int k = 0; k < 18; ++k) {
+                 s.tabver.items.push_back(kLongestClub);
+                 s.punkteso.items.push_back("102");
+             }
+             for (int k = 0; k < 5; ++k) {
+                 s.List1[2].items.push_back("99");
+                 s.List1[3].items.push_back(kLongestName);
+             }
+         }},
+        {"erg", [&]() -> Screen& { return game.erg(); },
+         [&] {
+             game.erg().fin.Caption = "You speculate with real estate investments and win - who'd have thought it 99999999999999.";
+         }},
+        {"wm", [&]() -> Screen& { return game.wm(); },
+         [&] {
+             wm& w = game.wm();
+             w.tur.Caption = TournamentName::EuropeanChampionship;
+             w.nation.Caption = nation;
+             w.welt.Caption = nation;
+             w.nsp.Caption = nation;
+             for (size_t k = 3; k < 7; ++k) w.showRow(k, true); // the nation in the final
+             for (size_t k = 0; k < w.geg.size(); ++k) {
+                 w.bo[k].Caption = nation;
+                 w.geg[k].Caption = nation;
+                 w.tb[k].Caption = "99";
+                 w.ta[k].Caption = "99";
+             }
+             w.tore.Caption = "99";
+             w.tot.Caption = "600";
+         }},
+        {"Form8", [&]() -> Screen& { return game.Form8(); },
+         [&] {
+             Form8& f = game.Form8();
+             f.Label1.Caption = kLongestName;
+             f.Label2.Caption = kLongestClub;
+             f.Label3.Caption = kLongestClub;
+         }},
+        {"start", [&]() -> Screen& { return game.start(); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen& s = c.screen();
+        showScreen(s);
+        const auto before = places({&s});
+        window->act(c.fill);
+        showScreen(s);
+        view(s)->layout()->activate();
+        EXPECT_EQ(misfits(*view(s)), std::vector<std::string>{});
+        EXPECT_EQ(places({&s}), before);
+        EXPECT_TRUE(fitsCentralArea(view(s)));
+        shot((std::string("largest_") + c.name).c_str());
     }
 }
 
