@@ -147,12 +147,9 @@ private:
     QLabel* amount(QWidget* parent, const QString& name, const Label& l) {
         QLabel* w = boundElided(parent, name, "money", l);
         w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        binds.custom([w] {
-            w->ensurePolished();
-            const int room = w->fontMetrics().horizontalAdvance(QString::number(-AccountCeiling, 'f', 0)) +
-                             w->contentsMargins().left() + w->contentsMargins().right();
-            if (w->minimumWidth() != room) w->setMinimumWidth(room);
-        });
+        w->ensurePolished(); // the card's font for money first
+        w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QString::number(-AccountCeiling, 'f', 0)) +
+                           w->contentsMargins().left() + w->contentsMargins().right());
         return w;
     }
 
