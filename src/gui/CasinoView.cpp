@@ -13,6 +13,7 @@
 #include "gui/MainWindow.h"
 #include "gui/TextBoxEdit.h"
 #include "gui/ViewStyle.h"
+#include "life/Form5.h"
 #include "life/frmcasino.h"
 
 namespace ks::gui {
@@ -92,7 +93,9 @@ public:
         auto* stakeRow = new QHBoxLayout;
         stakeRow->addWidget(boundLabel(panel, "Label1_0", "heading", s.Label1[0]));
         auto* stake = boundTextBox(mw, binds, panel, "Text1", s.Text1);
-        stake->setFixedWidth(160);
+        // Room for fifteen figures, so that a stake as large as the bank
+        // holds shows whole as it is typed.
+        stake->setFixedWidth(200);
         stakeRow->addWidget(stake);
         stakeRow->addWidget(makeLabel(panel, "caption", "EUR"));
         stakeRow->addStretch(1);
@@ -116,15 +119,17 @@ public:
         ball->setFixedHeight(40);
         ball->setFocusPolicy(Qt::NoFocus);
         col->addWidget(ball);
+        // The result, one line each, so that three amounts of fifteen
+        // figures fit beside their captions.
         auto* result = new QGridLayout;
-        result->setHorizontalSpacing(24);
+        result->setHorizontalSpacing(14);
         result->setVerticalSpacing(2);
         for (int k = 0; k < 3; ++k) {
             size_t head = static_cast<size_t>(2 + k), value = static_cast<size_t>(5 + k);
-            result->addWidget(boundLabel(panel, QString("Label1_%1").arg(head), "caption", s.Label1[head]), 0, k);
-            result->addWidget(boundLabel(panel, QString("Label1_%1").arg(value), "money", s.Label1[value]), 1, k);
+            result->addWidget(boundLabel(panel, QString("Label1_%1").arg(head), "caption", s.Label1[head]), k, 0);
+            result->addWidget(amount(panel, QString("Label1_%1").arg(value), s.Label1[value]), k, 1);
         }
-        result->setColumnStretch(3, 1);
+        result->setColumnStretch(2, 1);
         col->addLayout(result);
         col->addStretch(1);
         auto* endRow = new QHBoxLayout;
@@ -135,6 +140,18 @@ public:
 
 private:
     frmcasino& rec;
+
+    // An amount of the result. The stake and, on a win, the profit show the
+    // stake as typed, free text that ends in "…" past the widest amount the
+    // bank can hold; the room for that amount is kept whatever the line shows.
+    QLabel* amount(QWidget* parent, const QString& name, const Label& l) {
+        QLabel* w = boundElided(parent, name, "money", l);
+        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        w->ensurePolished(); // the card's font for money first
+        w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QString::number(-AccountCeiling, 'f', 0)) +
+                           w->contentsMargins().left() + w->contentsMargins().right());
+        return w;
+    }
 
     // A button in its record's colour; a disabled bet fades.
     QPushButton* colourButton(const QString& name, const ColourButton& b, std::function<void()> click) {

@@ -111,7 +111,12 @@ QSlider::sub-page:horizontal { background: #2a9d3f; }
         name = new QLineEdit(this);
         name->setObjectName("Text1");
         name->setMaxLength(40);
-        name->setMinimumWidth(260);
+        // A name of forty letters shows whole as it is typed, not scrolled
+        // out of sight at its front: room for forty letters as wide as an
+        // "n", more than a name of capitals and small letters takes.
+        name->ensurePolished(); // the card's font and padding first
+        const QMargins pad = name->contentsMargins() + name->textMargins();
+        name->setMinimumWidth(40 * name->fontMetrics().horizontalAdvance(QChar('n')) + pad.left() + pad.right() + 16);
         connect(name, &QLineEdit::textEdited, this, [this](const QString& t) {
             mw.act([this, t] { rec.Text1_Change(t.toStdString()); });
         });

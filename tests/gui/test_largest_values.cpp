@@ -8,14 +8,26 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
 #include "life/Form5.h"
 #include "life/Form6.h"
 #include "life/depot.h"
+#include "life/frmcasino.h"
+#include "life/geldpunkt.h"
+#include "chance/erg.h"
+#include "season/Form8.h"
+#include "season/saison.h"
+#include "season/wm.h"
+#include "shell/start.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "support/autoplay/Career.h"
@@ -30,8 +42,24 @@ const std::string kLongestName = "Maximilian-Alexander Wolkenstein-Mohrweg";
 // The longest club name of the shipped leagues.
 const std::string kLongestClub = "Racing Club de Pontmarais";
 
+QRect placeIn(const QWidget& root, const QWidget* w) { return {w->mapTo(&root, QPoint(0, 0)), w->size()}; }
+
+// The room a line edit draws its text in, as QLineEdit lays it out: the
+// style's contents less the text margins and the edit's own margin of two
+// pixels a side; the text needs its width, a pixel and the cursor.
+bool showsWhole(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.rect = e.contentsRect();
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    const QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).marginsRemoved(e.textMargins());
+    const int needs = e.fontMetrics().horizontalAdvance(e.text()) + 1 + e.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &e);
+    return needs <= room.width() - 2 * 2;
+}
+
 // What does not show whole under `root`: the cut captions, a button too
-// narrow for its caption, and a caption that lies over another.
+// narrow for its caption, a box that scrolls its text, a caption that lies
+// over another, and one that reaches past the panel it is drawn in.
 std::vector<std::string> misfits(const QWidget& root) {
     std::vector<std::string> bad = test::cutCaptions(root);
     std::vector<const QWidget*> leaves;
@@ -43,16 +71,25 @@ std::vector<std::string> misfits(const QWidget& root) {
             leaves.push_back(w);
         } else if (auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty()) {
             leaves.push_back(w);
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (!showsWhole(*e)) bad.push_back(e->objectName().toStdString() + " [" + e->text().toStdString() + "] scrolls its text");
+            leaves.push_back(w);
         }
     }
+    // A widget shows only inside its parents: whatever reaches past one is cut at its edge.
+    for (const QWidget* w : leaves)
+        for (const QWidget* p = w->parentWidget(); p; p = p == &root ? nullptr : p->parentWidget())
+            if (!placeIn(root, p).contains(placeIn(root, w))) {
+                bad.push_back(w->objectName().toStdString() + " reaches past the edge of " +
+                              (p->objectName().isEmpty() ? std::string(p->metaObject()->className()) : p->objectName().toStdString()));
+                break;
+            }
     for (size_t i = 0; i < leaves.size(); ++i)
         for (size_t k = i + 1; k < leaves.size(); ++k) {
             const QWidget* a = leaves[i];
             const QWidget* b = leaves[k];
             if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
-            const QRect ra(a->mapTo(&root, QPoint(0, 0)), a->size());
-            const QRect rb(b->mapTo(&root, QPoint(0, 0)), b->size());
-            if (ra.intersects(rb))
+            if (placeIn(root, a).intersects(placeIn(root, b)))
                 bad.push_back(a->objectName().toStdString() + " lies over " + b->objectName().toStdString());
         }
     return bad;
@@ -145,14 +182,15 @@ TEST_F(LargestValues, ThePrivateScreenTheDepotTheHighScoresAndThePanelFitTheirLa
     EXPECT_EQ(text(f5, "Label1_9"), "200000017079998");
     shot("largest_private");
 
-    // The depot over it: thirteen-digit counts and more, a price at the top
-    // of its walk, the funds and the shares at their ceilings.
+    // The depot over it: thirteen-digit counts and more, held and typed, a
+    // price at the top of its walk, the funds and the shares at their ceilings.
     window->act([&] { f5.Command2_Click(); });
     std::map<std::string, int> cardWidths;
     for (const char* pieces : {"0", "99999", "9999999999999", "99999999999999"}) {
         window->act([&] {
             for (size_t i = 0; i < 4; ++i) {
                 d.stuck[i].Caption = pieces;
+                d.Text1[i].Text = pieces;
                 d.tkurs[i].Caption = i == 3 ? "10832" : "1166";
                 d.mkurs[i].Caption = i == 3 ? "10832" : "1166";
                 d.lkurs[i].Caption = "1";
@@ -199,6 +237,140 @@ TEST_F(LargestValues, ThePrivateScreenTheDepotTheHighScoresAndThePanelFitTheirLa
 
     const auto after = places({&f5, &f6, &d});
     for (const auto& [what, at] : before) EXPECT_EQ(after.at(what), at) << what << " moved";
+}
+
+// A stake of fourteen digits typed into the casino's box and lost: the box
+// shows it whole as typed, and the stake, the loss and the total show whole
+// beside each other, the loss at the ceiling in debt. A win of thirteen
+// digits doubles it in the total.
+TEST_F(LargestValues, TheCasinoShowsTheStakeAndTheResultWholeAtTheCeiling) {
+    Form5& f5 = game.Form5();
+    frmcasino& c = game.frmcasino();
+    struct Spin {
+        double bank;
+        const char* stake;
+        double ball; // the draw of the ball's colour: below a half red, above black
+        const char* profit;
+        const char* total;
+    };
+    const Spin spins[] = {
+        {AccountCeiling, "99999999999999", 0.7, "-99999999999999", "-99999999999999"},
+        {3999999899000, "3999999899000", 0.2, "3999999899000", "7999999798000"},
+    };
+    std::map<std::string, QRect> before;
+    for (const Spin& spin : spins) {
+        SCOPED_TRACE(spin.stake);
+        window->act([&] {
+            f5.Label1[7].Caption = str(spin.bank);
+            f5.Label1[9].Caption = str(spin.bank);
+        });
+        window->act([&] { GoToCasino(game); });
+        QApplication::processEvents();
+        if (before.empty()) before = places({&c});
+        // The player clicks into the box, takes what stands there and types his stake.
+        auto* box = view(c)->findChild<QLineEdit*>("Text1");
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, spin.stake);
+        QApplication::processEvents();
+        EXPECT_EQ(c.Text1.Text.str(), spin.stake);
+        EXPECT_EQ(misfits(*view(c)), std::vector<std::string>{});
+        shot((std::string("largest_casino_stake_") + spin.stake).c_str());
+
+        rnd.push({spin.ball, 0.1});
+        auto* red = view(c)->findChild<QWidget*>("Command1_0");
+        QTest::mouseClick(red, Qt::LeftButton, {}, red->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(text(c, "Label1_5"), spin.stake);
+        EXPECT_EQ(text(c, "Label1_6"), spin.profit);
+        EXPECT_EQ(text(c, "Label1_7"), spin.total);
+        EXPECT_EQ(misfits(*view(c)), std::vector<std::string>{});
+        shot((std::string("largest_casino_") + spin.stake).c_str());
+        EXPECT_EQ(places({&c}), before);
+        EXPECT_TRUE(fitsCentralArea(view(c)));
+        window->act([&] { c.end_Click(); });
+    }
+}
+
+// The screens that show money the career below never brings to its ceiling,
+// and those it never shows: each at its widest figures and longest names,
+// on view alone, as the game shows it.
+TEST_F(LargestValues, TheScreensACareerLeavesOutFitTheirLargestValues) {
+    const std::string nation = "Republic of Ireland"; // the longest nation of the leagues
+    struct Case {
+        const char* name;
+        std::function<Screen&()> screen;
+        std::function<void()> fill;
+    };
+    const Case cases[] = {
+        {"geldpunkt", [&]() -> Screen& { return game.geldpunkt(); },
+         [&] {
+             geldpunkt& s = game.geldpunkt();
+             s.lq.Caption = "-99999999999999";
+             s.Label4.Caption = kLongestName;
+         }},
+        {"saison", [&]() -> Screen& { return game.saison(); },
+         [&] {
+             saison& s = game.saison();
+             s.fin.Caption = "The executive board is enthusiastic about your performance. Your salary increases: 99999999999999";
+             s.gehalt.Caption = "99999999999999";
+             s.we[1].Caption = kLongestClub;
+             // At the season end, with the final table and the scorers beside the news.
+             for (auto& f : s.Shape1) f.Visible = true;
+             for (ListBox* l : {&s.tabver, &s.punkteso, &s.List1[2], &s.List1[3]}) l->Visible = true;
+             for (int k = 0; k < 18; ++k) {
+                 s.tabver.items.push_back(kLongestClub);
+                 s.punkteso.items.push_back("102");
+             }
+             for (int k = 0; k < 5; ++k) {
+                 s.List1[2].items.push_back("99");
+                 s.List1[3].items.push_back(kLongestName);
+             }
+         }},
+        {"erg", [&]() -> Screen& { return game.erg(); },
+         [&] {
+             game.erg().fin.Caption = "You speculate with real estate investments and win - who'd have thought it 99999999999999.";
+         }},
+        {"wm", [&]() -> Screen& { return game.wm(); },
+         [&] {
+             wm& w = game.wm();
+             w.tur.Caption = TournamentName::EuropeanChampionship;
+             w.nation.Caption = nation;
+             w.welt.Caption = nation;
+             w.nsp.Caption = nation;
+             for (size_t k = 3; k < 7; ++k) w.showRow(k, true); // the nation in the final
+             for (size_t k = 0; k < w.geg.size(); ++k) {
+                 w.bo[k].Caption = nation;
+                 w.geg[k].Caption = nation;
+                 w.tb[k].Caption = "99";
+                 w.ta[k].Caption = "99";
+             }
+             w.tore.Caption = "99";
+             w.tot.Caption = "600";
+         }},
+        {"Form8", [&]() -> Screen& { return game.Form8(); },
+         [&] {
+             Form8& f = game.Form8();
+             f.Label1.Caption = kLongestName;
+             f.Label2.Caption = kLongestClub;
+             f.Label3.Caption = kLongestClub;
+         }},
+        {"start", [&]() -> Screen& { return game.start(); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen& s = c.screen();
+        showScreen(s);
+        const auto before = places({&s});
+        window->act(c.fill);
+        showScreen(s);
+        view(s)->layout()->activate();
+        EXPECT_EQ(misfits(*view(s)), std::vector<std::string>{});
+        EXPECT_EQ(places({&s}), before);
+        EXPECT_TRUE(fitsCentralArea(view(s)));
+        shot((std::string("largest_") + c.name).c_str());
+    }
 }
 
 // Two seasons of a career with the longest name at the club with the
