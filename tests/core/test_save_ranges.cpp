@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <map>
+#include <ostream>
 #include <set>
-#include <sstream>
 
 #include "core/LineFile.h"
 #include "core/Text.h"
@@ -30,7 +28,7 @@ using savegame::Rule;
 struct Ranged {
     size_t line = 0; // 0-based
     Rule rule;
-    enum Kind { Num, Text, Check } kind = Num;
+    enum Kind { Num, Text } kind = Num; // a number line or a caption
 };
 
 // Walks the layout as the checker does and notes the lines with a range and
@@ -41,7 +39,6 @@ struct RangeTable {
     std::vector<Ranged> ranged;
     savegame::Known known;
     std::set<size_t> dependent; // lines whose rule depends on other fields
-
 
     void add(const Rule& r, Ranged::Kind kind) {
         const std::string& l = lines[pos];
@@ -59,7 +56,7 @@ struct RangeTable {
     template <class F> void num(F, const Rule& r = {}) { add(r, Ranged::Num); }
     template <class F> void flag(F) { ++pos; }
     template <class F> void check(F) {
-        ranged.push_back({pos, savegame::Within("a check-box value", 0, 1), Ranged::Check});
+        ranged.push_back({pos, savegame::Within("a check-box value", 0, 1), Ranged::Num});
         ++pos;
     }
     template <class F> void then(F) {}
@@ -129,6 +126,8 @@ std::vector<Moment> momentsOf(const CareerSetup& setup, int seasons) {
             keepLines("the week before a European week", weekBefore);
         }
         if (f2.Spielart == Competition::League && f2.Spieltag == 2 * G) keep("the last league week");
+        // No save is offered during the summer tournament: its mark is on
+        // the first save after it.
         if (f2.Spieltag == 0 && career.record().summers > summers) keep("match day 0 after a summer tournament");
         else if (f2.Spieltag == 0 && career.record().seasons > 0) keep("match day 0 of a new season");
         summers = career.record().summers;
@@ -167,6 +166,10 @@ struct Probe {
     int club;
     int seasons;
 };
+
+std::ostream& operator<<(std::ostream& os, const Probe& p) {
+    return os << p.country << " club " << p.club << " seed " << p.seed;
+}
 
 } // namespace
 
