@@ -46,6 +46,7 @@
 #include "shell/frmMDI.h"
 #include "state/Form3.h"
 #include "state/Form4.h"
+#include "week/SpecialWeeks.h"
 
 namespace ks::savegame {
 
@@ -85,7 +86,7 @@ inline constexpr int FlagPictures = 7;
 // them in a first pass over the file, so a range may depend on a line before
 // or after its own, and judges them before the lines that depend on them: a
 // damaged key is named itself, never the line whose range it spoils.
-enum class Key { None, Age, MatchDay, Competition, EuropeanTies, Count };
+enum class Key { None, Age, MatchDay, Competition, EuropeanTies, EuropeanWeeks, Count };
 
 struct Known {
     std::array<double, static_cast<size_t>(Key::Count)> value{};
@@ -193,8 +194,25 @@ inline constexpr Top MatchDayTop(const Known& k, int G) {
 // and moves the match day on by one; both start the season at 0.
 inline constexpr Top PointsTop(const Known& k, int) { return {3 * k[Key::MatchDay], "by the match day"}; }
 inline constexpr Top CardsTop(const Known& k, int) { return {k[Key::MatchDay], "by the match day"}; }
-// A Champions-league group round is two matches and one European tie.
-inline constexpr Top GroupPointsTop(const Known& k, int) { return {6 * k[Key::EuropeanTies], "by the European ties played"}; }
+// A Champions-league group round is two matches and one European tie. The
+// season end clears the points, but the ties of the season before are cleared
+// only in the new season's first week: until then there are none.
+inline constexpr Top GroupPointsTop(const Known& k, int) {
+    if (k[Key::MatchDay] == 0) return {0, "before the season's first match day"};
+    return {6 * k[Key::EuropeanTies], "by the European ties played"};
+}
+// A cup round comes in the week after each cup match day while the club is
+// in the cup, so the round never runs ahead of the cup match days the season
+// has passed: the rounds still to come keep it within its last.
+inline constexpr Top CupRoundTop(const Known& k, int) {
+    double passed = 0;
+    for (int day : CupWeeks)
+        if (day < k[Key::MatchDay]) ++passed;
+    return {passed, "by the match day"};
+}
+// The European round goes up with each European week the season has set up,
+// so the weeks still to come keep it within its last.
+inline constexpr Top EuropeanRoundTop(const Known& k, int) { return {k[Key::EuropeanWeeks], "by the European weeks set up"}; }
 // The table's caption of the week's match says "match day" in a league week
 // and nowhere else: a cup, European or national week sets its own, and the
 // next league day is set up one below the counter only when it reads
@@ -379,14 +397,14 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.num(KS_FIELD(g.Form2().kader), Within("the national-team level", -1, 4));
     s.num(KS_FIELD(g.Form2().rueck), Within("the resignation from the national team", 0, 1));
     s.num(KS_FIELD(g.Form2().Spielart), Within("the competition of the week's match", Competition::League, Competition::National).as(Key::Competition));
-    s.num(KS_FIELD(g.Form2().Runde), Within("the cup round", 0, 6));
-    s.num(KS_FIELD(g.Form2().Rundeue), Within("the European round", 0, 7));
+    s.num(KS_FIELD(g.Form2().Runde), Within("the cup round", 0, 6).upTo(CupRoundTop));
+    s.num(KS_FIELD(g.Form2().Rundeue), Within("the European round", 0, 7).upTo(EuropeanRoundTop));
     s.num(KS_FIELD(g.Form2().gewp), Within("the cup place", 0, 1));
     s.num(KS_FIELD(g.Form2().ausf), Held("the matches still to sit out", 0, LongestAbsence));
     s.num(KS_FIELD(g.Form2().gesu), Within("the salary level", 0, 10));
     s.num(KS_FIELD(g.Form2().b), Within("the cup matches won", 0, 7));
     s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, 7).as(Key::EuropeanTies));
-    s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, 7));
+    s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, 7).as(Key::EuropeanWeeks));
     s.num(KS_FIELD(g.Form2().gewue), Within("the European place", 0, 1));
     s.var(KS_FIELD(g.Form2().nat));
     s.num(KS_FIELD(g.Form2().gewna), Within("the national team's tournament place", 0, 1));

@@ -82,6 +82,7 @@ TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
         game.Form1().dif = 6;
         game.Form3().chpu.Caption = "5";
         game.Form2().bue = 1; // one group round played
+        game.Form2().Spieltag = 4; // in the week after it
         game.erg().spa.Caption = "";
 
         std::string path = folder.file(std::string(c.country) + ".qvl");
@@ -231,6 +232,9 @@ TEST_F(SaveGame, AFinalLostBeforeTheSaveKeepsItsWinnerAfterTheLoad) {
         newProgram();
         startCareer();
         game.Form2().Label2[3].Caption = "SV Final";
+        // The finals come after the season's last cup and European match days.
+        game.Form2().Spieltag = 32;
+        game.Form2().cu = 7;
         c.week(game);
         auto titles = [&] {
             auto& t = game.titel();
@@ -614,7 +618,7 @@ TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
         {"Germany", {171 + 2, "105"}, {323 + 90, " 35 "}, {327 + 90, " 1 "}, {148, "Cup round"}},
         {"Germany", {327 + 90, " 3 "}, {148, "match day"}}, // the summer tournament's national match, before the season
         {"Germany", {347 + 90, "34"}, {323 + 90, " 34 "}},
-        {"Germany", {156, "18"}, {334 + 90, " 3 "}},
+        {"Germany", {156, "18"}, {334 + 90, " 3 "}, {323 + 90, " 10 "}}, // after the group's three ties
         {"Germany", {85, "31"}, {6, "45"}},
         {"Germany", {5, " "}},             {"Germany", {392 + 90, ""}},
         {"Germany", {359 + 90, "-700 "}}, {"Germany", {335 + 90, " 7 "}},    {"Germany", {6, "15"}}};

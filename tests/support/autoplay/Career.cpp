@@ -158,6 +158,22 @@ Career::Career(Career& original, const std::string& savedPath)
     std::filesystem::copy_file(original.game().Form6().highscorePath, game_->Form6().highscorePath, ec);
 }
 
+Career::Career(const CareerSetup& setup, Checks& checks, const std::string& savedPath)
+    : setup_(setup), c_(checks), clock_(std::make_shared<test::FakeClock>()), rnd_(*clock_, setup.seed),
+      pick_(*clock_, setup.seed ^ 0x5EA5011) {
+    ui_.counts = &record_.boxes;
+    game_ = std::make_unique<Game>(ui_, rnd_, *clock_, snd_, display_, setup_.programFolder);
+    if (auto problem = LoadGameFile(*game_, savedPath)) {
+        c_.fail("the saved career does not load: " + *problem);
+        over_ = true;
+    }
+    player_ = std::make_unique<AutoPlayer>(*game_, *clock_, pick_);
+    player_->sharpShooter = setup_.sharpShooter;
+    paper_ = std::make_unique<WeeksPaper>(*game_, c_, false);
+    media_ = std::make_unique<MediaPlayer>(*game_, *clock_, pick_, c_);
+    plan_.active = setup_.transfers;
+}
+
 Career::~Career() = default;
 
 void Career::startGame() {

@@ -116,6 +116,9 @@ public:
 class Career {
 public:
     Career(const CareerSetup& setup, Checks& checks);
+    // A career taken up from a saved game, as a player loads it from the
+    // new-game screen, drawing from the setup's seed.
+    Career(const CareerSetup& setup, Checks& checks, const std::string& savedPath);
     ~Career();
 
     // Plays to the end of the career and returns what it reached.
