@@ -132,7 +132,8 @@ public:
     // have its view ready before the screen's first use; that first use takes
     // this record instead of making a new one, and the game goes on exactly
     // as without it. Only for screens whose start values are their design
-    // values alone; nothing but a view may read it until then.
+    // values alone (tests/core/test_made_ahead.cpp holds each screen made
+    // ahead to it); nothing but a view may read it until then.
     template <class T> T& madeAhead();
     // Closes one screen: its record is discarded and the next use creates it afresh.
     template <class T> void unload() { unloadScreen(typeid(T)); }

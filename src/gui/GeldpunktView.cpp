@@ -54,11 +54,20 @@ public:
         columns->addWidget(column(s.Label3[0], "Label3_0", s.Command3, "Command3", &geldpunkt::Command3_Click), 1);
         root->addLayout(columns, 1);
 
-        auto* result = boundLabel(this, "Label2", "reply", s.Label2, true);
+        auto* result = makeLabel(this, "reply");
+        result->setObjectName("Label2");
+        result->setWordWrap(true);
         result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         result->setMinimumHeight(62);
-        // An empty result shows no empty box.
-        binds.custom([result, this] { result->setVisible(!rec.Label2.Caption.empty()); });
+        // An empty result shows no empty box. One binder decides whether it
+        // shows: two that each set it would show and hide it again at every
+        // refresh, and leave the card to be laid out anew each time.
+        binds.custom([result, this] {
+            const QString t = QString::fromStdString(rec.Label2.Caption.str());
+            if (result->text() != t) result->setText(t);
+            result->setVisible(rec.Label2.Visible && !t.isEmpty());
+            result->setEnabled(rec.Label2.Enabled);
+        });
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(result, 1);
         bottom->addWidget(boundButton("Command1", s.Command1, [this] { rec.Command1_Click(); }), 0, Qt::AlignBottom);

@@ -96,6 +96,11 @@ QWidget* ShotGameView::stage(ShotGame& s, QSize size) {
     keeper->setObjectName("keeper");
     keeper->setFixedSize(size);
     binds.custom([this, keeper, size, g = &s, key = QString()]() mutable {
+        // A new round of shots starts with the keeper ready again. The ring
+        // is forgotten here, before the picture is chosen: the round ends in
+        // the event that hides the screen, and the first refresh when it
+        // shows again must already draw the keeper ready.
+        if (g->Versuche.Caption == "0") lastRing_ = -1;
         QString list = "action";
         int number = 13;
         if (g->shotcharging != 1 && lastRing_ >= 0) {
@@ -132,10 +137,6 @@ QWidget* ShotGameView::stage(ShotGame& s, QSize size) {
             ring->update();
         });
     }
-    // A new round of shots starts with the keeper ready again.
-    binds.custom([this, g] {
-        if (g->Versuche.Caption == "0") lastRing_ = -1;
-    });
     return st;
 }
 

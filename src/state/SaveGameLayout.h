@@ -384,6 +384,9 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         if (f1.dif < 3) f1.Picture1.number = 4;
         if (f1.dif < 1) f1.Picture1.number = 1;
         if (f1.dif >= 6) f1.Picture1.number = 3;
+        // The face is the verdict of a trained week: it shows while the
+        // trained skills do, whatever week the running game was in.
+        f1.Picture1.Visible = f1.nTb.Visible;
     });
 
     for (size_t k = 0; k < 7; ++k) s.text(KS_FIELD(g.Form2().Label2[k].Caption));

@@ -472,6 +472,47 @@ TEST_F(SaveGame, LoadedValuesTakeTheirFieldsForm) {
     }
 }
 
+// The coach's face is the verdict of a trained week: after a load it shows
+// exactly when the loaded week is trained, whichever week the running game
+// was in, or none when the program had only just started.
+TEST_F(SaveGame, TheCoachsFaceShowsAfterALoadExactlyWhenTheLoadedWeekIsTrained) {
+    startCareer(); // week 0 is trained at "start game"
+    ASSERT_TRUE(game.Form1().nTb.Visible);
+    save(folder.file("trained.qvl"));
+    rnd.script.assign(400, 0.5);
+    game.frmMDI().tlbMDI_ButtonClick("Spiel");
+    game.Form2().Command1_Click();
+    game.collectGarbage();
+    rnd.script.clear();
+    ASSERT_FALSE(game.Form1().nTb.Visible);
+    ASSERT_FALSE(game.Form1().Picture1.Visible);
+    ASSERT_TRUE(game.Form1().Command1.Enabled);
+    save(folder.file("open.qvl"));
+
+    struct Case { const char* file; bool trainedBefore; bool newProgram; bool face; } cases[] = {
+        {"open.qvl", true, false, false},   {"trained.qvl", false, false, true},
+        {"trained.qvl", false, true, true}, {"open.qvl", false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.newProgram ? " into a new program" : c.trainedBefore ? " into a trained week" : " into an open week"));
+        if (c.newProgram) newProgram();
+        if (c.trainedBefore) {
+            rnd.script.assign(32, 0.5);
+            game.Form1().Command1_Click();
+            rnd.script.clear();
+        }
+        if (!c.newProgram) {
+            ASSERT_EQ(game.Form1().Picture1.Visible, c.trainedBefore);
+        }
+        load(folder.file(c.file));
+        ASSERT_EQ(ui.boxes.back().title, "Loaded.");
+        const Form1& f1 = game.Form1();
+        EXPECT_EQ(f1.nTb.Visible, c.face);
+        EXPECT_EQ(f1.Command1.Enabled, !c.face);
+        EXPECT_EQ(f1.Picture1.Visible, c.face);
+        EXPECT_EQ(f1.Picture1.number, TrainingVerdict(f1.dif).picture);
+    }
+}
+
 // Fields that steer the game, and numbers no career reaches, are checked
 // before anything is applied: a file breaking one is refused, naming its line.
 TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {

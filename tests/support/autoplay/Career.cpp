@@ -110,6 +110,18 @@ bool SameAfterSaveAndLoad(Game& game, const std::string& folder, std::string& wh
         why = "the saved game does not load: " + *problem;
         return false;
     }
+    // The coach's face is not in the file: the loader derives it from the
+    // saved week, and it must come out as the game had it.
+    if (const Form1* was = game.find<Form1>()) {
+        const Picture& had = was->Picture1;
+        const Picture& got = fresh.Form1().Picture1;
+        if (got.Visible != had.Visible || got.number != had.number) {
+            why = "the coach's face loads " + std::string(got.Visible ? "shown" : "hidden") + " as picture " +
+                  std::to_string(got.number) + " where the game had it " + (had.Visible ? "shown" : "hidden") +
+                  " as picture " + std::to_string(had.number);
+            return false;
+        }
+    }
     if (!SaveGameFile(fresh, again, &why)) return false;
     const std::string a = fileBytes(first), b = fileBytes(again);
     if (a == b) return true;
