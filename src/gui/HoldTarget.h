@@ -35,6 +35,8 @@ protected:
         e->accept();
         release_(index_);
     }
+    // Hidden under the mouse, it gets no release: the hold ends here.
+    void hideEvent(QHideEvent*) override { held_ = false; }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
 

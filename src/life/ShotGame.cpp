@@ -51,6 +51,14 @@ void ShotGame::Timer1_Timer() {
     schu.Value = roundHalfEven(clampPower(powerUnits(shotstart, shottime)));
 }
 
+void ShotGame::abandonShot() {
+    if (shotcharging != 1) return;
+    shotcharging = 0;
+    // Only the held ring was kept from presses.
+    if (holdsPressedRing_)
+        for (int i = 0; ring(i); ++i) ring(i)->Enabled = true;
+}
+
 void ShotGame::Image1_MouseUp(int Index) {
     Picture* target = ring(Index);
     // Only a release that ends a press is a shot.

@@ -32,6 +32,10 @@ public:
     void Timer1_Timer();
     void Image1_MouseUp(int Index);
 
+    // Ends a shot still held, unshot: the screen closing under a held ring
+    // leaves no release to come, and the ring takes presses again.
+    void abandonShot();
+
     // The target ring at Index (0 the upper one, 1 the lower one); nullptr for
     // anything that takes no shots.
     virtual Picture* ring(int Index) = 0;

@@ -22,6 +22,8 @@ Picture* Tor::ring(int Index) {
 }
 
 void Tor::Command1_Click() {
+    // "Finish training" may come by the keyboard while a ring is held.
+    abandonShot();
     if (CareerStarted(game)) {
         NavigationUnlock(game, 1, 19, LockLoad | LockSave);
         ShowAtCorner(game, game.Form3());

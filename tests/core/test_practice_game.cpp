@@ -204,3 +204,20 @@ TEST_F(PracticeGame, FinishingResetsTheCountersAndTheBarAndShowsTheRanking) {
     EXPECT_EQ(t.Versuche.Caption, "1");
     EXPECT_EQ(t.treffer.Caption, "1");
 }
+
+// "Finish training" by the keyboard with a ring held: the shot ends unshot,
+// the release that comes later is no shot, and both rings take presses again.
+TEST_F(PracticeGame, FinishingWithARingHeldEndsTheShotUnshot) {
+    Tor& t = tor();
+    t.Image1_MouseDown(1);
+    ASSERT_FALSE(t.Image1[1].Enabled);
+    clock.ms += 250;
+    t.Command1_Click();
+    EXPECT_EQ(t.shotcharging, 0);
+    EXPECT_TRUE(t.Image1[0].Enabled && t.Image1[1].Enabled);
+    t.Image1_MouseUp(1);
+    EXPECT_EQ(t.Versuche.Caption, "0");
+    shoot(1, 250);
+    EXPECT_EQ(t.Versuche.Caption, "1");
+    EXPECT_EQ(t.treffer.Caption, "1");
+}

@@ -140,6 +140,33 @@ TEST_F(ReopenedViews, ThePracticeGameOpensAgainWithTheKeeperReady) {
     }
 }
 
+// A ring still held when the player ends the round with the keyboard is
+// never let go on the screen: the round ends with the shot unshot, and the
+// game opened again takes shots on both rings.
+TEST_F(ReopenedViews, ThePracticeGameEndedWithARingHeldOpensAgainReadyToShoot) {
+    ASSERT_TRUE(test::chooseFromMenu(*window, "mnutor"));
+    const Tor& tor = game.Tor();
+    QWidget* ring = child(tor, "Image1_0");
+    auto* finish = child<QPushButton>(tor, "Command1");
+    ASSERT_TRUE(ring && finish);
+    QTest::mousePress(ring, Qt::LeftButton);
+    clock.ms += 250;
+    finish->setFocus(Qt::TabFocusReason); // as a player who tabbed there
+    QTest::keyClick(finish, Qt::Key_Space);
+    ASSERT_FALSE(tor.Visible);
+    QTest::mouseRelease(ring, Qt::LeftButton);
+
+    ASSERT_TRUE(test::chooseFromMenu(*window, "mnutor"));
+    EXPECT_EQ(tor.shotcharging, 0);
+    EXPECT_TRUE(tor.Image1[0].Enabled && tor.Image1[1].Enabled);
+    expectFirstPaintIsTheRecords(tor, "tor_held");
+    EXPECT_TRUE(ring->grab().toImage() == child(tor, "Image1_1")->grab().toImage()) << "the ring still drawn held";
+    shoot(tor, "Image1_0", 250);
+    EXPECT_EQ(tor.Versuche.Caption.str(), "1");
+    EXPECT_EQ(tor.ere.Caption.str(), "Hit!");
+    press(tor, "Command1");
+}
+
 // The TV studio, left after its six shots and entered again at the next
 // appearance, shows its keeper ready and the interview anew.
 TEST_F(ReopenedViews, TheTvStudioOpensAgainAsItsRecordStands) {
