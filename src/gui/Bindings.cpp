@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <memory>
 
 #include "gui/MainWindow.h"
 
@@ -97,6 +99,51 @@ void keepAssetPixmap(const QString& file, QSize size) {
     if (pm.isNull()) return; // a missing picture is not worth keeping
     QPixmapCache::remove(key);
     keptPixmaps().insert(key, pm);
+}
+
+std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
+    struct Drawing {
+        QString key;
+        std::unique_ptr<QSvgRenderer> renderer;
+        QPixmap pm;
+        int band = 0, bands = 0;
+    };
+    auto d = std::make_shared<Drawing>();
+    return [file, size, d]() -> bool {
+        if (!d->renderer) {
+            d->key = assetKey(file, size);
+            if (keptPixmaps().contains(d->key)) return true;
+            QPixmap cached;
+            if (QPixmapCache::find(d->key, &cached)) {
+                QPixmapCache::remove(d->key);
+                keptPixmaps().insert(d->key, cached);
+                return true;
+            }
+            const QString path = assetPath(file);
+            if (!QFile::exists(path)) return true; // a missing picture is not worth keeping
+            d->renderer = std::make_unique<QSvgRenderer>(path);
+            if (!d->renderer->isValid()) return true;
+            const qreal dpr = density();
+            d->pm = QPixmap(size * dpr);
+            d->pm.setDevicePixelRatio(dpr);
+            d->pm.fill(Qt::transparent);
+            // Bands of some fifty lines: a large picture takes over ten
+            // milliseconds to draw whole.
+            d->bands = std::max(1, (size.height() + 49) / 50);
+            return false;
+        }
+        // Each band drawn through its own clip: the same pixels as one drawing of the whole.
+        const int top = size.height() * d->band / d->bands, bottom = size.height() * (d->band + 1) / d->bands;
+        {
+            QPainter p(&d->pm);
+            p.setClipRect(QRect(0, top, size.width(), bottom - top));
+            d->renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        if (++d->band < d->bands) return false;
+        if (!keptPixmaps().contains(d->key)) keptPixmaps().insert(d->key, d->pm);
+        d->renderer.reset();
+        return true;
+    };
 }
 
 QPixmap assetPixmap(const QString& list, int number, QSize size) {

@@ -451,11 +451,16 @@ void MainWindow::buildWaitingView() {
 }
 
 void MainWindow::prepareAhead(std::function<void()> piece) {
-    ahead_.push_back({[piece = std::move(piece)] {
-                          piece();
-                          return true;
-                      },
-                      [] { return "picture drawn"; }});
+    prepareAheadInSteps(
+        [piece = std::move(piece)] {
+            piece();
+            return true;
+        },
+        "work ahead");
+}
+
+void MainWindow::prepareAheadInSteps(std::function<bool()> step, const char* what) {
+    ahead_.push_back({std::move(step), [what] { return what; }});
     if (painted_ && ahead_.size() == 1) QTimer::singleShot(0, this, [this] { prepareNext(); });
 }
 
@@ -473,6 +478,7 @@ struct MainWindow::Warming {
     QPixmap canvas;
     QList<QFont> fonts;
     qsizetype font = 0;
+    int band = 0; // of the view's drawing
     const std::type_info& type;
     const char* name; // the screen's type, until its view names it
     std::string what;
@@ -528,11 +534,18 @@ bool MainWindow::warmStep(Warming& w) {
         return false;
     case Warming::Draw: {
         // Drawn at the screen's density, so that the fonts and glyphs met are
-        // the ones the window draws with.
-        const qreal dpr = devicePixelRatioF();
-        w.canvas = QPixmap(w.view->size() * dpr);
-        w.canvas.setDevicePixelRatio(dpr);
-        w.view->render(&w.canvas);
+        // the ones the window draws with; a band of the view per step, as a
+        // whole screen takes over ten milliseconds to draw.
+        const int height = w.view->height();
+        const int bands = std::max(1, (height + 59) / 60);
+        if (w.band == 0) {
+            const qreal dpr = devicePixelRatioF();
+            w.canvas = QPixmap(w.view->size() * dpr);
+            w.canvas.setDevicePixelRatio(dpr);
+        }
+        const int top = height * w.band / bands, bottom = height * (w.band + 1) / bands;
+        w.view->render(&w.canvas, QPoint(0, top), QRegion(0, top, w.view->width(), bottom - top));
+        if (++w.band < bands) return false;
         QSet<QString> seen;
         for (QWidget* c : w.view->findChildren<QWidget*>()) {
             const QFont f = c->font();

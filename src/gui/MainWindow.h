@@ -137,6 +137,9 @@ public:
     // screen's pictures ahead: done a piece per turn of the event loop once
     // the window has settled, and then nothing more runs.
     void prepareAhead(std::function<void()> piece);
+    // The same for work done in steps: `step` runs once per turn of the event
+    // loop until it returns true; `what` names it for a measuring tool.
+    void prepareAheadInSteps(std::function<bool()> step, const char* what);
     // True once all the work ahead queued so far is done.
     bool preparedAhead() const { return ahead_.empty() && !buildQueued_ && !half_; }
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
