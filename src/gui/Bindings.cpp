@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <future>
 #include <memory>
 
 #include "gui/MainWindow.h"
@@ -63,6 +65,24 @@ QPixmap renderAsset(const QString& file, QSize size) {
     return pm;
 }
 
+// Drawn on a thread of its own: into an image, as a pixmap belongs to the
+// main thread; the same raster engine draws the same pixels.
+QImage renderAssetImage(const QString& path, QSize size, qreal dpr) {
+    QSvgRenderer r(path);
+    if (!r.isValid()) return {};
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QHash<QString, std::shared_future<QImage>>& drawingsUnderWay() {
+    static QHash<QString, std::shared_future<QImage>> underWay;
+    return underWay;
+}
+
 void dropKeptPixmaps();
 
 QHash<QString, QPixmap>& keptPixmaps() {
@@ -76,7 +96,10 @@ QHash<QString, QPixmap>& keptPixmaps() {
     return kept;
 }
 
-void dropKeptPixmaps() { keptPixmaps().clear(); }
+void dropKeptPixmaps() {
+    keptPixmaps().clear();
+    drawingsUnderWay().clear(); // waits for any still under way
+}
 } // namespace
 
 QPixmap assetFilePixmap(const QString& file, QSize size) {
@@ -86,9 +109,24 @@ QPixmap assetFilePixmap(const QString& file, QSize size) {
     if (auto it = keptPixmaps().constFind(key); it != keptPixmaps().constEnd()) return *it;
     QPixmap pm;
     if (QPixmapCache::find(key, &pm)) return pm;
-    pm = renderAsset(file, size);
+    if (auto it = drawingsUnderWay().find(key); it != drawingsUnderWay().end()) {
+        const QImage image = it->get();
+        drawingsUnderWay().erase(it);
+        pm = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    } else {
+        pm = renderAsset(file, size);
+    }
     QPixmapCache::insert(key, pm);
     return pm;
+}
+
+void drawAssetSoon(const QString& file, QSize size) {
+    const QString key = assetKey(file, size);
+    if (keptPixmaps().contains(key) || drawingsUnderWay().contains(key) || QPixmapCache::find(key, nullptr)) return;
+    const QString path = assetPath(file);
+    if (!QFile::exists(path)) return;
+    keptPixmaps(); // its clean-up is set up by now, before the application ends
+    drawingsUnderWay().insert(key, std::async(std::launch::async, renderAssetImage, path, size, density()).share());
 }
 
 void keepAssetPixmap(const QString& file, QSize size) {

@@ -261,6 +261,9 @@ void MainWindow::buildToolbar() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->toggleViewAction()->setVisible(false);
     frmMDI& mdi = game_.frmMDI();
+    QPixmap none(32, 32);
+    none.fill(Qt::transparent);
+    const QIcon blank(none);
     for (int pos = 1; pos <= 19; ++pos) {
         const ToolButton& b = mdi.tlbMDI.Buttons[static_cast<size_t>(pos)];
         if (b.Key.empty()) {
@@ -270,7 +273,11 @@ void MainWindow::buildToolbar() {
             toolbar_->addWidget(gap);
             continue;
         }
-        QAction* a = toolbar_->addAction(assetIcon("ilstMdi", b.Image), q(b.Caption));
+        // The toolbar is hidden at the launcher: its pictures wait for the
+        // first paint, and are drawn at the latest as it first shows. A blank
+        // of their size holds their place, so the toolbar measures the same.
+        QAction* a = toolbar_->addAction(blank, q(b.Caption));
+        toolbarIcons_.push_back({a, b.Image});
         a->setObjectName(QString("tlb_") + q(b.Key));
         a->setToolTip(q(b.ToolTipText));
         if (b.ToolTipText.empty()) toolbar_->widgetForAction(a)->installEventFilter(new NoToolTip(a));
@@ -294,8 +301,25 @@ void MainWindow::buildToolbar() {
         });
     }
     binds_.custom([this] {
-        if (auto* m = game_.find<frmMDI>()) toolbar_->setVisible(m->tlbMDI.Visible);
+        auto* m = game_.find<frmMDI>();
+        if (!m) return;
+        if (m->tlbMDI.Visible) drawToolbarIcons(toolbarIcons_.size());
+        toolbar_->setVisible(m->tlbMDI.Visible);
     });
+    prepareAheadInSteps(
+        [this] {
+            drawToolbarIcons(1);
+            return toolbarIcons_.empty();
+        },
+        "toolbar picture drawn");
+}
+
+void MainWindow::drawToolbarIcons(size_t count) {
+    for (; count > 0 && !toolbarIcons_.empty(); --count) {
+        auto [a, image] = toolbarIcons_.front();
+        toolbarIcons_.pop_front();
+        a->setIcon(assetIcon("ilstMdi", image));
+    }
 }
 
 int MainWindow::toolbarHeight() const { return toolbar_->sizeHint().height(); }

@@ -161,6 +161,8 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
+    // Gives the next `count` toolbar keys their pictures.
+    void drawToolbarIcons(size_t count);
     void buildStatusPanel(QWidget* panel);
     void syncViews();
     ScreenView* buildView(Screen* s);
@@ -194,6 +196,7 @@ private:
     Bindings binds_;
     QWidget* area_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    std::deque<std::pair<QAction*, int>> toolbarIcons_; // keys still without their pictures
     std::map<std::type_index, ViewFactory> factories_;
     std::map<const Screen*, ScreenView*> views_;
     // Views built ahead on the records the Game keeps for a first use, and
