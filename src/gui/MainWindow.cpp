@@ -128,6 +128,9 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
     area_->setAttribute(Qt::WA_StyledBackground, true);
     col->addWidget(area_, 1);
     setCentralWidget(central);
+    // First, so that the first screen's pictures are drawn on other threads
+    // while the menus and the toolbar are built.
+    registerAllViews(*this);
     // "start game" turns the area behind the screens to the desktop's colour.
     binds_.custom([this] {
         auto* m = game_.find<frmMDI>();
@@ -141,7 +144,6 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
 
     buildMenus();
     buildToolbar();
-    registerAllViews(*this);
     // Every press of the player passes here first, whatever widget it is
     // sent to, so the one rule below holds for every screen.
     qApp->installEventFilter(this);
