@@ -129,16 +129,6 @@ void drawAssetSoon(const QString& file, QSize size) {
     drawingsUnderWay().insert(key, std::async(std::launch::async, renderAssetImage, path, size, density()).share());
 }
 
-void keepAssetPixmap(const QString& file, QSize size) {
-    const QString key = assetKey(file, size);
-    if (keptPixmaps().contains(key)) return;
-    QPixmap pm;
-    if (!QPixmapCache::find(key, &pm)) pm = renderAsset(file, size);
-    if (pm.isNull()) return; // a missing picture is not worth keeping
-    QPixmapCache::remove(key);
-    keptPixmaps().insert(key, pm);
-}
-
 std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
     struct Drawing {
         QString key;
