@@ -308,12 +308,12 @@ void MainWindow::buildToolbar() {
         if (m->tlbMDI.Visible) drawToolbarIcons(toolbarIcons_.size());
         toolbar_->setVisible(m->tlbMDI.Visible);
     });
-    prepareAheadInSteps(
-        [this] {
-            drawToolbarIcons(1);
-            return toolbarIcons_.empty();
-        },
-        "toolbar picture drawn");
+    // First of the work ahead: "start game" shows the toolbar.
+    ahead_.push_front({[this] {
+                           drawToolbarIcons(1);
+                           return toolbarIcons_.empty();
+                       },
+                       [] { return "toolbar picture drawn"; }});
 }
 
 void MainWindow::drawToolbarIcons(size_t count) {
