@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Matches the game thread's processor samples to its handled events.
+"""Matches the game's main thread's processor samples to its handled events
+and to the pieces of work the window makes ready ahead.
 
 Reads `perf script -F tid,pid,time,event,trace` from standard input, as
 bench/event_perf.sh records it: task-clock samples and the probes on the
-driver's event clock (start, refreshed with the event's name, painted) and
-on QDialog::exec (box, boxed). Arguments: the game's process id and the
-sample period in nanoseconds.
+driver's event clock (start, refreshed with the event's name, painted;
+piece with the piece's name, pieced) and on QDialog::exec (box, boxed).
+perf prints each record's process and thread as "pid/tid" whatever the order
+of the fields asked for; only the records of the main thread, whose thread
+id is the process id, count: Qt's X reader, the sound loaders and D-Bus run
+on threads of their own. Arguments: the game's process id and the sample
+period in nanoseconds.
 """
 import re
 import sys
@@ -13,7 +18,7 @@ import sys
 pid = sys.argv[1]
 period_ms = int(sys.argv[2]) / 1e6
 line_re = re.compile(r'^\s*(\d+)/(\d+)\s+([\d.]+):\s+(?:\d+\s+)?(\S+):(?:\s+(.*))?$')
-name_re = re.compile(r'name="(.*)"')
+name_re = re.compile(r'(?:name|what)="(.*)"')
 
 depth = 0   # event clock calls under way (the paint flush may nest some)
 boxes = 0   # modal boxes open: their wait is no work of the event
@@ -22,16 +27,20 @@ current = None
 thread_samples = 0
 in_events = 0
 unmatched = 0  # ends without a start: a probe's record went missing
+pieces = []  # [name, samples] of each piece of work ahead
+piece = None
 
 for line in sys.stdin:
     m = line_re.match(line)
     if not m:
         continue
-    tid, _pid, _time, event, rest = m.groups()
-    if tid != pid:
+    process, tid, _time, event, rest = m.groups()
+    if process != pid or tid != pid:
         continue  # the game's main thread only
     if event == 'task-clock':
         thread_samples += 1
+        if piece is not None:
+            piece[1] += 1
         if current is not None and boxes == 0:
             current[2] += 1
             in_events += 1
@@ -55,12 +64,23 @@ for line in sys.stdin:
         if depth == 0 and current is not None:
             events.append(current)
             current = None
+    elif kind == 'piece':
+        if piece is not None:
+            unmatched += 1
+        n = name_re.search(rest or '')
+        piece = [n.group(1) if n else '?', 0]
+    elif kind == 'pieced':
+        if piece is None:
+            unmatched += 1
+        else:
+            pieces.append(piece)
+            piece = None
     elif kind == 'box':
         boxes += 1
     elif kind.startswith('boxed'):
         boxes = max(0, boxes - 1)
 
-if unmatched or depth:
+if unmatched or depth or piece is not None:
     sys.exit(f'the probes do not pair: {unmatched} ends without a start, {depth} starts without an end; '
              'the figures would be wrong')
 
@@ -78,3 +98,8 @@ print(f'perf samples: {len(events)} handled events, {over(1)} with 16 ms or more
       f'{in_events * period_ms / 1000:.1f} s of the main thread\'s {thread_samples * period_ms / 1000:.1f} s')
 show('slowest by samples, handler and refresh:', 1)
 show('slowest by samples, with the layout and paint after it:', 2)
+piece_ms = [p[1] * period_ms for p in pieces]
+print(f'pieces of work ahead: {len(pieces)}, {sum(1 for t in piece_ms if t >= 4.0)} with 4 ms or more of work, '
+      f'{sum(piece_ms) / 1000:.2f} s in all; slowest by samples:')
+for i in sorted(range(len(pieces)), key=lambda i: -piece_ms[i])[:5]:
+    print(f'  {piece_ms[i]:7.2f} ms  {pieces[i][0]} (piece {i + 1})')

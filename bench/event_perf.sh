@@ -10,7 +10,10 @@
 # paint that follow it ("with paint"), and to the end of the refresh of the
 # views ("handler and refresh"); the time a message box waits inside an event
 # is left out. Prints the five slowest of each and how many took 16 ms or
-# more, over RUNS runs (default 1). A run whose probe records perf lost (its
+# more, over RUNS runs (default 1). The same for the pieces of work the window
+# makes ready ahead on turns of the event loop of their own (from its first
+# paint on: views built, rehearsed, kept; pictures drawn), which a press that
+# comes meanwhile waits for: the five slowest and how many took 4 ms or more. A run whose probe records perf lost (its
 # buffer full) fails rather than pair the wrong starts and ends; PERF_PAGES
 # sets the buffer's pages for each processor (default 4096), KEEP_PERF a file
 # to keep the last run's recording in.
@@ -33,11 +36,13 @@ addr() { # address of the function whose demangled name ends with $2, in $1
 }
 START=$(addr "$BIN" "EventClock::eventStarts()")
 END=$(addr "$BIN" "EventClock::eventEnds()")
+PIECE=$(addr "$BIN" "EventClock::pieceStarts(char const*)")
+PIECED=$(addr "$BIN" "EventClock::pieceEnds()")
 EXEC=$(nm -D "$QTW" | awk '$3 ~ /^_ZN7QDialog4execEv/ {print "0x" $1; exit}')
 # Where the clock keeps the name of the event under way.
 LABEL=$(gdb -batch -ex "ptype/o 'ks::drive::EventClock'" "$BIN" 2>/dev/null |
         awk '/ label_;/ {gsub(/[^0-9 |]/, "", $0); split($0, a, "|"); print a[1] + 0; exit}')
-if [ -z "$START" ] || [ -z "$END" ] || [ -z "$EXEC" ] || [ -z "$LABEL" ]; then
+if [ -z "$START" ] || [ -z "$END" ] || [ -z "$PIECE" ] || [ -z "$PIECED" ] || [ -z "$EXEC" ] || [ -z "$LABEL" ]; then
     echo "cannot find the event clock's functions in $BIN" >&2
     exit 1
 fi
@@ -51,7 +56,7 @@ WORK=$(mktemp -d)
 trap cleanup EXIT
 perf probe -q -d "$GROUP:*" 2>/dev/null
 perf probe -q -x "$BIN" -a "$GROUP:start=$START" -a "$GROUP:refreshed=$END name=+0(+$LABEL(%di)):string" \
-    -a "$GROUP:painted=$END%return" || exit 1
+    -a "$GROUP:painted=$END%return" -a "$GROUP:piece=$PIECE what=+0(%si):string" -a "$GROUP:pieced=$PIECED" || exit 1
 perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || exit 1
 
 for run in $(seq "${RUNS:-1}"); do
@@ -61,6 +66,7 @@ for run in $(seq "${RUNS:-1}"); do
     # among them, and the pairing of starts and ends goes wrong from there.
     perf record -q -m "${PERF_PAGES:-4096}" -o "$WORK/perf.data" -e task-clock -c "$PERIOD_NS" \
         -e "$GROUP:start" -e "$GROUP:refreshed" -e "$GROUP:painted__return" -e "$GROUP:box" -e "$GROUP:boxed__return" \
+        -e "$GROUP:piece" -e "$GROUP:pieced" \
         -- xvfb-run -a -s '-screen 0 1024x768x24' "$BIN" season "$SEASONS" >"$OUT" 2>"$WORK/err" &
     RECORDER=$!
     PID=

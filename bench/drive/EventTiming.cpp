@@ -44,6 +44,14 @@ void EventClock::eventEnds() {
     over16Painted_ += ms(painted - start_ - blocked_) >= 16.0;
 }
 
+// Out of line and not empty, so that a probe finds each at its own address.
+__attribute__((noinline)) void EventClock::pieceStarts(const char* what) {
+    ++pieces;
+    asm volatile("" : : "r"(what) : "memory");
+}
+
+__attribute__((noinline)) void EventClock::pieceEnds() { asm volatile("" : : : "memory"); }
+
 void EventClock::boxOpens() {
     boxAt_ = Clock::now();
     boxCpu_ = processorMs();

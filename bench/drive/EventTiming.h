@@ -33,6 +33,10 @@ public:
 
     void eventStarts() override;
     void eventEnds() override;
+    // The perf script's probes mark the window's pieces of work ahead here.
+    void pieceStarts(const char* what) override;
+    void pieceEnds() override;
+    int pieces = 0; // pieces of work ahead begun so far
     // A modal box opens (after the views were brought up to date) and closes.
     void boxOpens();
     void boxCloses();

@@ -505,6 +505,10 @@ int main(int argc, char** argv) {
     if (where == "matchday") d.weeksLeft = 1;
     if (where == "career" && count > 0) d.weeksLeft = count;
     if (where == "season") d.seasonsLeft = count > 0 ? count : 1;
+    const bool timed = where == "career" || where == "season";
+    // The window's work ahead begins soon after its first paint, before the
+    // driver's first move: the perf script marks its pieces from there on.
+    if (timed) mw.setEventProbe(&eventClock);
     d.done = [&] {
         app.clock = nullptr;
         mw.setEventProbe(nullptr);
@@ -518,7 +522,6 @@ int main(int argc, char** argv) {
     };
     QTimer::singleShot(500, [&] {
         if (where == "launcher") return announceReady();
-        const bool timed = where == "career" || where == "season";
         if (timed) {
             timing = &eventClock;
             d.clock = &eventClock;

@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <future>
+#include <memory>
 
 #include "gui/MainWindow.h"
 
@@ -61,6 +65,24 @@ QPixmap renderAsset(const QString& file, QSize size) {
     return pm;
 }
 
+// Drawn on a thread of its own: into an image, as a pixmap belongs to the
+// main thread; the same raster engine draws the same pixels.
+QImage renderAssetImage(const QString& path, QSize size, qreal dpr) {
+    QSvgRenderer r(path);
+    if (!r.isValid()) return {};
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QHash<QString, std::shared_future<QImage>>& drawingsUnderWay() {
+    static QHash<QString, std::shared_future<QImage>> underWay;
+    return underWay;
+}
+
 void dropKeptPixmaps();
 
 QHash<QString, QPixmap>& keptPixmaps() {
@@ -74,7 +96,10 @@ QHash<QString, QPixmap>& keptPixmaps() {
     return kept;
 }
 
-void dropKeptPixmaps() { keptPixmaps().clear(); }
+void dropKeptPixmaps() {
+    keptPixmaps().clear();
+    drawingsUnderWay().clear(); // waits for any still under way
+}
 } // namespace
 
 QPixmap assetFilePixmap(const QString& file, QSize size) {
@@ -84,19 +109,69 @@ QPixmap assetFilePixmap(const QString& file, QSize size) {
     if (auto it = keptPixmaps().constFind(key); it != keptPixmaps().constEnd()) return *it;
     QPixmap pm;
     if (QPixmapCache::find(key, &pm)) return pm;
-    pm = renderAsset(file, size);
+    if (auto it = drawingsUnderWay().find(key); it != drawingsUnderWay().end()) {
+        const QImage image = it->get();
+        drawingsUnderWay().erase(it);
+        pm = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    } else {
+        pm = renderAsset(file, size);
+    }
     QPixmapCache::insert(key, pm);
     return pm;
 }
 
-void keepAssetPixmap(const QString& file, QSize size) {
+void drawAssetSoon(const QString& file, QSize size) {
     const QString key = assetKey(file, size);
-    if (keptPixmaps().contains(key)) return;
-    QPixmap pm;
-    if (!QPixmapCache::find(key, &pm)) pm = renderAsset(file, size);
-    if (pm.isNull()) return; // a missing picture is not worth keeping
-    QPixmapCache::remove(key);
-    keptPixmaps().insert(key, pm);
+    if (keptPixmaps().contains(key) || drawingsUnderWay().contains(key) || QPixmapCache::find(key, nullptr)) return;
+    const QString path = assetPath(file);
+    if (!QFile::exists(path)) return;
+    keptPixmaps(); // its clean-up is set up by now, before the application ends
+    drawingsUnderWay().insert(key, std::async(std::launch::async, renderAssetImage, path, size, density()).share());
+}
+
+std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
+    struct Drawing {
+        QString key;
+        std::unique_ptr<QSvgRenderer> renderer;
+        QPixmap pm;
+        int band = 0, bands = 0;
+    };
+    auto d = std::make_shared<Drawing>();
+    return [file, size, d]() -> bool {
+        if (!d->renderer) {
+            d->key = assetKey(file, size);
+            if (keptPixmaps().contains(d->key)) return true;
+            QPixmap cached;
+            if (QPixmapCache::find(d->key, &cached)) {
+                QPixmapCache::remove(d->key);
+                keptPixmaps().insert(d->key, cached);
+                return true;
+            }
+            const QString path = assetPath(file);
+            if (!QFile::exists(path)) return true; // a missing picture is not worth keeping
+            d->renderer = std::make_unique<QSvgRenderer>(path);
+            if (!d->renderer->isValid()) return true;
+            const qreal dpr = density();
+            d->pm = QPixmap(size * dpr);
+            d->pm.setDevicePixelRatio(dpr);
+            d->pm.fill(Qt::transparent);
+            // Bands of some fifty lines: a large picture takes over ten
+            // milliseconds to draw whole.
+            d->bands = std::max(1, (size.height() + 49) / 50);
+            return false;
+        }
+        // Each band drawn through its own clip: the same pixels as one drawing of the whole.
+        const int top = size.height() * d->band / d->bands, bottom = size.height() * (d->band + 1) / d->bands;
+        {
+            QPainter p(&d->pm);
+            p.setClipRect(QRect(0, top, size.width(), bottom - top));
+            d->renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        if (++d->band < d->bands) return false;
+        if (!keptPixmaps().contains(d->key)) keptPixmaps().insert(d->key, d->pm);
+        d->renderer.reset();
+        return true;
+    };
 }
 
 QPixmap assetPixmap(const QString& list, int number, QSize size) {

@@ -72,9 +72,14 @@ QPixmap assetPixmap(const QString& list, int number, QSize size);
 // A picture by its file below assets/ ("action/goal.svg"); null when missing.
 QPixmap assetFilePixmap(const QString& file, QSize size);
 QIcon assetIcon(const QString& list, int number);
-// Draws a picture now and keeps it for the rest of the run, out of reach of
-// the bounded cache: for pictures that must be at hand the moment their
-// screen first shows.
-void keepAssetPixmap(const QString& file, QSize size);
+// Starts drawing a picture on a thread of its own, for a screen about to be
+// built: its first use takes the drawing, waiting for its end if need be.
+void drawAssetSoon(const QString& file, QSize size);
+// Draws a picture and keeps it for the rest of the run, out of reach of the
+// bounded cache: for pictures that must be at hand the moment their screen
+// first shows. Work ahead, which must leave the event loop free for the
+// player's presses: each call of the returned step reads the picture or
+// draws the next band of it, and it returns true once the picture is kept.
+std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size);
 
 } // namespace ks::gui

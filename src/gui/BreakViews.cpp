@@ -547,22 +547,23 @@ private:
 
 void registerBreakViews(MainWindow& mw) {
     mw.registerView<HZ, HZView>();
-    mw.registerView<action, ActionView>(ViewAhead::Kept);
-
     // The scene's pictures take some milliseconds each to draw, at least a
     // dozen of them at its first showing: they are drawn while the player
     // is still at the launcher and kept, as the scene keeps them anyway once
-    // it has been played. A scene in its start values names them all.
+    // it has been played. A scene in its start values names them all. They
+    // come before the view kept ahead, which would otherwise draw its goal
+    // whole in one step as it is built.
     const action scene(mw.game());
     auto keep = [&mw](const Picture& p, QSize size) {
         if (p.number <= 0) return;
-        mw.prepareAhead([file = QString::fromStdString(p.list) + "/" + QString::number(p.number) + ".svg", size] {
-            keepAssetPixmap(file, size);
-        });
+        mw.prepareAheadInSteps(
+            keepAssetPixmapInSteps(QString::fromStdString(p.list) + "/" + QString::number(p.number) + ".svg", size),
+            "picture of the chance scene drawn");
     };
-    mw.prepareAhead([] { keepAssetPixmap("action/goal.svg", kGoalSize); });
+    mw.prepareAheadInSteps(keepAssetPixmapInSteps("action/goal.svg", kGoalSize), "picture of the chance scene drawn");
     for (auto [name, pic] : kGoalLayers) keep(scene.*pic, kGoalSize);
     keep(scene.Image3, kBallBoySize);
+    mw.registerView<action, ActionView>(ViewAhead::Kept);
 }
 
 } // namespace ks::gui

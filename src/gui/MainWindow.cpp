@@ -128,6 +128,9 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
     area_->setAttribute(Qt::WA_StyledBackground, true);
     col->addWidget(area_, 1);
     setCentralWidget(central);
+    // First, so that the first screen's pictures are drawn on other threads
+    // while the menus and the toolbar are built.
+    registerAllViews(*this);
     // "start game" turns the area behind the screens to the desktop's colour.
     binds_.custom([this] {
         auto* m = game_.find<frmMDI>();
@@ -141,7 +144,6 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
 
     buildMenus();
     buildToolbar();
-    registerAllViews(*this);
     // Every press of the player passes here first, whatever widget it is
     // sent to, so the one rule below holds for every screen.
     qApp->installEventFilter(this);
@@ -261,6 +263,9 @@ void MainWindow::buildToolbar() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->toggleViewAction()->setVisible(false);
     frmMDI& mdi = game_.frmMDI();
+    QPixmap none(32, 32);
+    none.fill(Qt::transparent);
+    const QIcon blank(none);
     for (int pos = 1; pos <= 19; ++pos) {
         const ToolButton& b = mdi.tlbMDI.Buttons[static_cast<size_t>(pos)];
         if (b.Key.empty()) {
@@ -270,7 +275,11 @@ void MainWindow::buildToolbar() {
             toolbar_->addWidget(gap);
             continue;
         }
-        QAction* a = toolbar_->addAction(assetIcon("ilstMdi", b.Image), q(b.Caption));
+        // The toolbar is hidden at the launcher: its pictures wait for the
+        // first paint, and are drawn at the latest as it first shows. A blank
+        // of their size holds their place, so the toolbar measures the same.
+        QAction* a = toolbar_->addAction(blank, q(b.Caption));
+        toolbarIcons_.push_back({a, b.Image});
         a->setObjectName(QString("tlb_") + q(b.Key));
         a->setToolTip(q(b.ToolTipText));
         if (b.ToolTipText.empty()) toolbar_->widgetForAction(a)->installEventFilter(new NoToolTip(a));
@@ -294,8 +303,25 @@ void MainWindow::buildToolbar() {
         });
     }
     binds_.custom([this] {
-        if (auto* m = game_.find<frmMDI>()) toolbar_->setVisible(m->tlbMDI.Visible);
+        auto* m = game_.find<frmMDI>();
+        if (!m) return;
+        if (m->tlbMDI.Visible) drawToolbarIcons(toolbarIcons_.size());
+        toolbar_->setVisible(m->tlbMDI.Visible);
     });
+    // First of the work ahead: "start game" shows the toolbar.
+    ahead_.push_front({[this] {
+                           drawToolbarIcons(1);
+                           return toolbarIcons_.empty();
+                       },
+                       [] { return "toolbar picture drawn"; }});
+}
+
+void MainWindow::drawToolbarIcons(size_t count) {
+    for (; count > 0 && !toolbarIcons_.empty(); --count) {
+        auto [a, image] = toolbarIcons_.front();
+        toolbarIcons_.pop_front();
+        a->setIcon(assetIcon("ilstMdi", image));
+    }
 }
 
 int MainWindow::toolbarHeight() const { return toolbar_->sizeHint().height(); }
@@ -338,10 +364,13 @@ ScreenView* MainWindow::buildView(Screen* s) {
         else delete spare->second;
         spares_.erase(spare);
     }
-    if (!v) {
-        v = f->second(*this, *s, area_);
-        v->adjustSize();
+    if (!v && half_ && halfFor_ == s) {
+        v = half_;
+        half_ = nullptr;
     }
+    if (!v) v = f->second(*this, *s, area_);
+    // A view built ahead may not have been laid out yet; for one that has, this costs nothing.
+    v->adjustSize();
     views_[s] = v;
     return v;
 }
@@ -394,7 +423,12 @@ void MainWindow::syncViews() {
         front_ = nullptr;
         // A screen whose view was kept ahead and whose record went: the next
         // career's first use finds a view ready again.
-        for (const auto& make : spareMakers_) prepareAhead(make);
+        for (const auto& [make, type] : spareMakers_) warmAhead(make, false, *type);
+        if (half_ && std::find(game_.zOrder().begin(), game_.zOrder().end(), halfFor_) == game_.zOrder().end()) {
+            half_->detach();
+            half_->deleteLater();
+            half_ = nullptr;
+        }
         const auto& live = game_.zOrder();
         for (auto it = views_.begin(); it != views_.end();) {
             if (std::find(live.begin(), live.end(), it->first) != live.end()) {
@@ -413,76 +447,188 @@ void MainWindow::syncViews() {
         if (s->Visible) buildView(s);
         else waiting = true;
     }
-    if (waiting && !buildQueued_) {
+    // Before the first paint nothing but the first screen: the others wait for it.
+    if (waiting && !buildQueued_ && painted_) {
         buildQueued_ = true;
         QTimer::singleShot(0, this, [this] { buildWaitingView(); });
     }
 }
 
+// A view in two steps: built on one turn, laid out and placed on the next.
 void MainWindow::buildWaitingView() {
     buildQueued_ = false;
     syncViews(); // queues the next turn while more are waiting
     for (Screen* s : game_.zOrder())
         if (!views_.count(s) && factories_.count(typeid(*s))) {
-            place(s, buildView(s));
-            restack();
+            const bool built = half_ && halfFor_ == s;
+            if (probe_) probe_->pieceStarts(built ? "waiting view laid out and placed" : "waiting view built");
+            if (built) {
+                place(s, buildView(s));
+                restack();
+            } else {
+                delete half_.data();
+                halfFor_ = s;
+                half_ = factories_[typeid(*s)](*this, *s, area_);
+                half_->hide();
+            }
+            if (probe_) probe_->pieceEnds();
             return;
         }
 }
 
 void MainWindow::prepareAhead(std::function<void()> piece) {
-    ahead_.push_back(std::move(piece));
+    prepareAheadInSteps(
+        [piece = std::move(piece)] {
+            piece();
+            return true;
+        },
+        "work ahead");
+}
+
+void MainWindow::prepareAheadInSteps(std::function<bool()> step, const char* what) {
+    ahead_.push_back({std::move(step), [what] { return what; }});
     if (painted_ && ahead_.size() == 1) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+// Each step is one piece of the work ahead; a press that comes meanwhile
+// waits for it, so none may be long: the view's first layout and its first
+// paint each meet fonts, style rules and pictures, and every font met for
+// the first time costs a few milliseconds of its own.
+struct MainWindow::Warming {
+    enum Stage { Build, Layout, Refresh, Draw, Fonts, Drop };
+    ViewMaker make;
+    bool rehearsal;
+    Stage stage = Build;
+    std::unique_ptr<Screen> record; // a rehearsal's own
+    QPointer<ScreenView> view;
+    QPixmap canvas;
+    QList<QFont> fonts;
+    qsizetype font = 0;
+    int band = 0; // of the view's drawing
+    const std::type_info& type;
+    const char* name; // the screen's type, until its view names it
+    std::string what;
+    Warming(ViewMaker m, bool r, const std::type_info& t) : make(std::move(m)), rehearsal(r), type(t), name(t.name()) {}
+    // What the next step does, for a measuring tool.
+    const char* label() {
+        static const char* const steps[] = {"built", "laid out", "brought up to date", "drawn", "font met", "dropped"};
+        what = std::string(rehearsal ? "rehearsal of " : "view kept of ") + name +
+               ": " + steps[stage];
+        return what.c_str();
+    }
+    ~Warming() {
+        // A rehearsal cut short (the window closes) drops its view before its record.
+        if (rehearsal) delete view.data();
+    }
+};
+
+void MainWindow::warmAhead(ViewMaker make, bool rehearsal, const std::type_info& type) {
+    auto w = std::make_shared<Warming>(std::move(make), rehearsal, type);
+    ahead_.push_back({[this, w] { return warmStep(*w); }, [w] { return w->label(); }});
+    if (painted_ && ahead_.size() == 1) QTimer::singleShot(0, this, [this] { prepareNext(); });
+}
+
+bool MainWindow::warmStep(Warming& w) {
+    if (w.stage == Warming::Build) {
+        w.view = w.make(w.record);
+        if (!w.view) return true; // loaded already, or kept already
+        w.name = w.view->screen().name();
+        w.view->hide();
+        w.stage = Warming::Layout;
+        return false;
+    }
+    // A kept view taken for its screen, or dropped with its record, is done with.
+    if (!w.view) return true;
+    if (!w.rehearsal) {
+        auto spare = spares_.find(w.type);
+        if (spare == spares_.end() || spare->second != w.view) return true;
+    }
+    switch (w.stage) {
+    case Warming::Build:
+        break;
+    case Warming::Layout:
+        w.view->adjustSize();
+        w.stage = w.rehearsal ? Warming::Refresh : Warming::Draw;
+        return false;
+    case Warming::Refresh:
+        // Not for a kept view: no timer of a record out of play may start.
+        // It catches up, as any view does, when its screen comes on view.
+        // A rehearsal's timers stop in the same step, before any can tick.
+        w.view->refresh();
+        w.view->detach();
+        w.stage = Warming::Draw;
+        return false;
+    case Warming::Draw: {
+        // Drawn at the screen's density, so that the fonts and glyphs met are
+        // the ones the window draws with; a band of the view per step, as a
+        // whole screen takes over ten milliseconds to draw.
+        const int height = w.view->height();
+        const int bands = std::max(1, (height + 59) / 60);
+        if (w.band == 0) {
+            const qreal dpr = devicePixelRatioF();
+            w.canvas = QPixmap(w.view->size() * dpr);
+            w.canvas.setDevicePixelRatio(dpr);
+        }
+        const int top = height * w.band / bands, bottom = height * (w.band + 1) / bands;
+        w.view->render(&w.canvas, QPoint(0, top), QRegion(0, top, w.view->width(), bottom - top));
+        if (++w.band < bands) return false;
+        QSet<QString> seen;
+        for (QWidget* c : w.view->findChildren<QWidget*>()) {
+            const QFont f = c->font();
+            if (!seen.contains(f.key())) {
+                seen.insert(f.key());
+                w.fonts.push_back(f);
+            }
+        }
+        w.stage = Warming::Fonts;
+        return false;
+    }
+    case Warming::Fonts: {
+        // Every glyph of every font the view uses, not only those of its
+        // start captions: names and figures come later. One font a step.
+        static const QString glyphs = QString::fromUtf8(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?-+*/%()'\"&"
+            " \u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00e1\u00e0\u00f1\u00e7\u00b7\u2026");
+        if (w.font < w.fonts.size()) {
+            QPainter p(&w.canvas);
+            const QFont& f = w.fonts[w.font++];
+            p.setFont(f);
+            p.drawText(QPointF(0, 2 * QFontMetricsF(f).ascent()), glyphs);
+        }
+        if (w.font < w.fonts.size()) return false;
+        w.canvas = QPixmap();
+        if (!w.rehearsal) return true;
+        w.stage = Warming::Drop;
+        return false;
+    }
+    case Warming::Drop:
+        delete w.view.data();
+        w.record.reset();
+        return true;
+    }
+    return true;
 }
 
 void MainWindow::prepareNext() {
     if (ahead_.empty()) return;
-    auto piece = std::move(ahead_.front());
-    piece();
-    ahead_.pop_front();
+    // The piece stays first in the queue while it runs: work it queues goes behind it.
+    Ahead& piece = ahead_.front();
+    if (probe_) probe_->pieceStarts(piece.what());
+    const bool done = piece.step();
+    if (probe_) probe_->pieceEnds();
+    if (done) ahead_.pop_front();
     if (!ahead_.empty()) QTimer::singleShot(0, this, [this] { prepareNext(); });
 }
 
-void MainWindow::rehearse(ScreenView& v) {
-    v.adjustSize();
-    v.refresh();
-    meetFonts(v);
-    v.detach();
-}
-
-void MainWindow::keepAhead(Screen& record) {
+ScreenView* MainWindow::keepAhead(Screen& record) {
     auto f = factories_.find(typeid(record));
-    if (f == factories_.end()) return;
+    if (f == factories_.end()) return nullptr;
     ScreenView* v = f->second(*this, record, area_);
     v->hide();
-    v->adjustSize();
-    // Not brought up to date: no timer of a record out of play may start.
-    // It catches up, as any view does, when its screen comes on view.
-    meetFonts(*v);
+    // Kept at once: should its screen come on view before the view is quite
+    // ready, it is taken as it is and laid out there.
     spares_[typeid(record)] = v;
-}
-
-void MainWindow::meetFonts(ScreenView& v) {
-    // Drawn at the screen's density, so that the fonts and glyphs met are
-    // the ones the window draws with.
-    const qreal dpr = devicePixelRatioF();
-    QPixmap canvas(v.size() * dpr);
-    canvas.setDevicePixelRatio(dpr);
-    v.render(&canvas);
-    // Every glyph of every font the view uses, not only those of its start
-    // captions: names and figures come later.
-    static const QString glyphs = QString::fromUtf8(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?-+*/%()'\"&"
-        " \u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00e1\u00e0\u00f1\u00e7\u00b7\u2026");
-    QPainter p(&canvas);
-    QSet<QString> fonts;
-    for (QWidget* w : v.findChildren<QWidget*>()) {
-        const QFont f = w->font();
-        if (fonts.contains(f.key())) continue;
-        fonts.insert(f.key());
-        p.setFont(f);
-        p.drawText(QPointF(0, 2 * QFontMetricsF(f).ascent()), glyphs);
-    }
+    return v;
 }
 
 bool MainWindow::event(QEvent* e) {
@@ -493,6 +639,11 @@ bool MainWindow::event(QEvent* e) {
     if (first) {
         painted_ = true;
         if (!ahead_.empty()) QTimer::singleShot(100, this, [this] { prepareNext(); });
+        // The views of the screens loaded out of sight.
+        if (!buildQueued_) {
+            buildQueued_ = true;
+            QTimer::singleShot(0, this, [this] { buildWaitingView(); });
+        }
     }
     return result;
 }

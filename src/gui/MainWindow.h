@@ -5,9 +5,11 @@
 
 #include <QFrame>
 #include <QMainWindow>
+#include <QPointer>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeindex>
 
 #include "core/Game.h"
@@ -67,6 +69,12 @@ public:
     // the garbage collection after it.
     virtual void eventStarts() = 0;
     virtual void eventEnds() = 0;
+    // Around one piece of the work made ready ahead (a view built, a
+    // rehearsal's step, a picture drawn), on a turn of the event loop of its
+    // own: a press that comes meanwhile waits for it. `what` lives as long as
+    // the piece runs.
+    virtual void pieceStarts(const char* what) { (void)what; }
+    virtual void pieceEnds() {}
 };
 
 // How a screen's view is made ready before the screen first shows.
@@ -98,24 +106,26 @@ public:
             return new V(mw, static_cast<T&>(s), parent);
         };
         if (ahead == ViewAhead::Kept) {
-            auto keep = [this] {
-                if (game_.isLoaded<T>() || spares_.count(typeid(T))) return;
-                keepAhead(game_.madeAhead<T>());
+            auto keep = [this](std::unique_ptr<Screen>&) -> ScreenView* {
+                if (game_.isLoaded<T>() || spares_.count(typeid(T))) return nullptr;
+                return keepAhead(game_.madeAhead<T>());
             };
-            spareMakers_.push_back(keep);
-            prepareAhead(keep);
+            spareMakers_.push_back({keep, &typeid(T)});
+            warmAhead(keep, false, typeid(T));
             return;
         }
         // A screen's first view costs far more than any later one: the fonts
         // and pictures it meets for the first time. A rehearsal, a view of a
         // record of start values that is drawn out of sight and thrown away,
         // meets them ahead. A screen already loaded has paid for its own.
-        prepareAhead([this] {
-            if (game_.isLoaded<T>()) return;
-            T record(game_);
-            V view(*this, record, area_);
-            rehearse(view);
-        });
+        warmAhead(
+            [this](std::unique_ptr<Screen>& record) -> ScreenView* {
+                if (game_.isLoaded<T>()) return nullptr;
+                auto* r = new T(game_);
+                record.reset(r);
+                return new V(*this, *r, area_);
+            },
+            true, typeid(T));
     }
     // The widget showing a loaded screen, if it has a face; built now if it
     // was still waiting for its turn.
@@ -127,6 +137,11 @@ public:
     // screen's pictures ahead: done a piece per turn of the event loop once
     // the window has settled, and then nothing more runs.
     void prepareAhead(std::function<void()> piece);
+    // The same for work done in steps: `step` runs once per turn of the event
+    // loop until it returns true; `what` names it for a measuring tool.
+    void prepareAheadInSteps(std::function<bool()> step, const char* what);
+    // True once all the work ahead queued so far is done.
+    bool preparedAhead() const { return ahead_.empty() && !buildQueued_ && !half_; }
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
     // Only what the player can see and reach acts. A widget of a screen is
@@ -146,6 +161,8 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
+    // Gives the next `count` toolbar keys their pictures.
+    void drawToolbarIcons(size_t count);
     void buildStatusPanel(QWidget* panel);
     void syncViews();
     ScreenView* buildView(Screen* s);
@@ -163,27 +180,44 @@ private:
     // a control of the front where the player left it.
     void focusFront(const QWidget* kept);
     void prepareNext();
-    void rehearse(ScreenView& v);
-    // Drawn out of sight like a rehearsal, but kept for its record's first use.
-    void keepAhead(Screen& record);
-    void meetFonts(ScreenView& v);
+    // A view made ready ahead in steps, one per turn of the event loop, each
+    // a few milliseconds at most: built by `make` (nothing to do when it
+    // builds none), laid out, brought up to date if it is a rehearsal, drawn
+    // out of sight, and each of its fonts met in turn; a rehearsal's view
+    // and record are thrown away at the end.
+    struct Warming;
+    using ViewMaker = std::function<ScreenView*(std::unique_ptr<Screen>& record)>;
+    void warmAhead(ViewMaker make, bool rehearsal, const std::type_info& type);
+    bool warmStep(Warming& w);
+    // Built out of sight like a rehearsal, but kept for its record's first use.
+    ScreenView* keepAhead(Screen& record);
 
     Game& game_;
     Bindings binds_;
     QWidget* area_ = nullptr;
     QToolBar* toolbar_ = nullptr;
+    std::deque<std::pair<QAction*, int>> toolbarIcons_; // keys still without their pictures
     std::map<std::type_index, ViewFactory> factories_;
     std::map<const Screen*, ScreenView*> views_;
     // Views built ahead on the records the Game keeps for a first use, and
     // the pieces of work that build them again for the next career.
     std::map<std::type_index, ScreenView*> spares_;
-    std::vector<std::function<void()>> spareMakers_;
+    std::vector<std::pair<ViewMaker, const std::type_info*>> spareMakers_;
     unsigned generation_ = 0;
     bool acting_ = false;
     bool buildQueued_ = false;
     const ScreenView* front_ = nullptr;
     EventProbe* probe_ = nullptr;
-    std::deque<std::function<void()>> ahead_;
+    // A piece of work ahead: a step per call, until it says it is done.
+    struct Ahead {
+        std::function<bool()> step;
+        std::function<const char*()> what; // for the probe
+    };
+    std::deque<Ahead> ahead_;
+    // A waiting screen's view, built on one turn and laid out and placed on
+    // the next; taken at once if its screen comes on view meanwhile.
+    Screen* halfFor_ = nullptr;
+    QPointer<ScreenView> half_;
     bool painted_ = false;
 };
 

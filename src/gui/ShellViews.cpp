@@ -270,6 +270,10 @@ private:
 } // namespace
 
 void registerShellViews(MainWindow& mw) {
+    // The first screen's two large pictures are drawn on other threads while
+    // the window builds it.
+    drawAssetSoon("start/1.svg", QSize(360, 200));
+    drawAssetSoon("main/2.svg", QSize(320, 64));
     mw.registerView<start, LauncherView>();
     mw.registerView<Formstart, FormstartView>();
 }

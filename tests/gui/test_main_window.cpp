@@ -203,6 +203,26 @@ TEST_F(MainWindowSmoke, ARefreshRestacksTheViewsOnlyWhenTheirOrderChanges) {
     EXPECT_LT(children.indexOf(newGame), children.indexOf(launcher));
 }
 
+// Before the first paint the window builds the first screen only: the views of
+// the screens loaded out of sight behind it follow once it has been painted.
+TEST_F(MainWindowSmoke, ScreensOutOfSightGetTheirViewsAfterTheFirstPaint) {
+    window.reset();
+    window = std::make_unique<gui::MainWindow>(game);
+    window->act([&] { game.show(game.start()); });
+    auto built = [&](const char* name) {
+        return window->centralArea()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    ASSERT_TRUE(game.isLoaded<Form4>());
+    ASSERT_FALSE(game.find<Form4>()->Visible);
+    for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+    EXPECT_FALSE(built("screen_Form4")) << "built before the first paint";
+    EXPECT_TRUE(built("screen_start"));
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return built("screen_Form4"); }, 5000));
+}
+
 // The chance scene's pictures are drawn a moment after the window has been
 // painted, a piece per turn of the event loop, and kept past the bounded cache: its
 // first showing in a match draws none of them.
@@ -215,6 +235,7 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(200); // the work begins a moment after the first paint
     for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
 
     const action scene(shipped); // its start values name its pictures
     for (const Picture* p : {&scene.Image13, &scene.Image20, &scene.Image23, &scene.Image2}) {
@@ -236,6 +257,7 @@ TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
     const std::vector<std::string> loaded = game.loadLog();
     QTest::qWait(200); // the rehearsals begin a moment after the first paint
     for (int turn = 0; turn < 80; ++turn) QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
     EXPECT_EQ(game.loadLog(), loaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::set<QString> names;
