@@ -128,6 +128,9 @@ private:
 
 } // namespace
 
-void registerFernsViews(MainWindow& mw) { mw.registerView<ferns, FernsView>(); }
+void registerFernsViews(MainWindow& mw) {
+    ShotGameView::drawStageAhead(mw, kGoalSize);
+    mw.registerView<ferns, FernsView>();
+}
 
 } // namespace ks::gui

@@ -12,6 +12,12 @@
 namespace ks::gui {
 
 class ShotGameView : public ScreenView {
+public:
+    // The goal and the keeper ready, at the stage's `size`, drawn ahead in
+    // bands and kept: queued before the screen's view is rehearsed, they
+    // spare its build and its first refresh a large picture each.
+    static void drawStageAhead(MainWindow& mw, QSize size);
+
 protected:
     // `own` is the screen's own style, after the shared one.
     ShotGameView(MainWindow& m, ShotGame& s, QWidget* parent, const char* own = "");

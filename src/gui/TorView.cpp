@@ -41,6 +41,9 @@ public:
 
 } // namespace
 
-void registerTorViews(MainWindow& mw) { mw.registerView<Tor, TorView>(); }
+void registerTorViews(MainWindow& mw) {
+    ShotGameView::drawStageAhead(mw, kGoalSize);
+    mw.registerView<Tor, TorView>();
+}
 
 } // namespace ks::gui
