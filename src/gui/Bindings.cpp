@@ -155,9 +155,9 @@ std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
             d->pm = QPixmap(size * dpr);
             d->pm.setDevicePixelRatio(dpr);
             d->pm.fill(Qt::transparent);
-            // Bands of some fifty lines: a large picture takes over ten
-            // milliseconds to draw whole.
-            d->bands = std::max(1, (size.height() + 49) / 50);
+            // Bands of some twenty-five lines: a large picture takes over ten
+            // milliseconds to draw whole, and each band walks all of it.
+            d->bands = std::max(1, (size.height() + 24) / 25);
             return false;
         }
         // Each band drawn through its own clip: the same pixels as one drawing of the whole.

@@ -1,6 +1,8 @@
 #include "gui/MainWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <vector>
 
 #include <QApplication>
@@ -461,7 +463,10 @@ void MainWindow::buildWaitingView() {
     for (Screen* s : game_.zOrder())
         if (!views_.count(s) && factories_.count(typeid(*s))) {
             const bool built = half_ && halfFor_ == s;
-            if (probe_) probe_->pieceStarts(built ? "waiting view laid out and placed" : "waiting view built");
+            if (probe_) {
+                waitingWhat_ = std::string("waiting view of ") + s->name() + (built ? ": laid out and placed" : ": built");
+                probe_->pieceStarts(waitingWhat_.c_str());
+            }
             if (built) {
                 place(s, buildView(s));
                 restack();
@@ -508,7 +513,14 @@ struct MainWindow::Warming {
     const std::type_info& type;
     const char* name; // the screen's type, until its view names it
     std::string what;
-    Warming(ViewMaker m, bool r, const std::type_info& t) : make(std::move(m)), rehearsal(r), type(t), name(t.name()) {}
+    Warming(ViewMaker m, bool r, const std::type_info& t) : make(std::move(m)), rehearsal(r), type(t), name(t.name()) {
+        if (char* plain = abi::__cxa_demangle(name, nullptr, nullptr, nullptr)) {
+            demangled = plain;
+            std::free(plain);
+            name = demangled.c_str();
+        }
+    }
+    std::string demangled;
     // What the next step does, for a measuring tool.
     const char* label() {
         static const char* const steps[] = {"built", "laid out", "brought up to date", "drawn", "font met", "dropped"};

@@ -218,6 +218,7 @@ private:
     // the next; taken at once if its screen comes on view meanwhile.
     Screen* halfFor_ = nullptr;
     QPointer<ScreenView> half_;
+    std::string waitingWhat_; // the step of a waiting view, for a measuring tool
     bool painted_ = false;
 };
 
