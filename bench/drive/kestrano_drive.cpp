@@ -57,6 +57,7 @@
 #include <vector>
 
 #include "EventTiming.h"
+#include "FirstPaint.h"
 #include "chance/HZ.h"
 #include "chance/action.h"
 #include "chance/erg.h"
@@ -473,24 +474,7 @@ int main(int argc, char** argv) {
     mw.show();
 
     if (where == "first") {
-        // The launcher's first paint, then the next turn of the event loop:
-        // by then the picture has gone to the display.
-        struct FirstPaint : QObject {
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint && !seen) {
-                    seen = true;
-                    QTimer::singleShot(0, [] {
-                        const auto now = std::chrono::system_clock::now().time_since_epoch();
-                        std::printf("first-screen %lld\n",
-                                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                        std::fflush(stdout);
-                        QCoreApplication::quit();
-                    });
-                }
-                return false;
-            }
-            bool seen = false;
-        } first;
+        ks::drive::FirstPaint first;
         mw.viewOf(&game.start())->installEventFilter(&first);
         return app.exec();
     }

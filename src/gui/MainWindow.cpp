@@ -481,15 +481,6 @@ void MainWindow::buildWaitingView() {
         }
 }
 
-void MainWindow::prepareAhead(std::function<void()> piece) {
-    prepareAheadInSteps(
-        [piece = std::move(piece)] {
-            piece();
-            return true;
-        },
-        "work ahead");
-}
-
 void MainWindow::prepareAheadInSteps(std::function<bool()> step, const char* what) {
     ahead_.push_back({std::move(step), [what] { return what; }});
     if (painted_ && ahead_.size() == 1) QTimer::singleShot(0, this, [this] { prepareNext(); });

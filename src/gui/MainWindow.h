@@ -134,11 +134,9 @@ public:
     // How far the toolbar, while it shows, moves the screens down.
     int toolbarHeight() const;
     // Work that makes a later first showing quick, such as drawing a
-    // screen's pictures ahead: done a piece per turn of the event loop once
-    // the window has settled, and then nothing more runs.
-    void prepareAhead(std::function<void()> piece);
-    // The same for work done in steps: `step` runs once per turn of the event
-    // loop until it returns true; `what` names it for a measuring tool.
+    // screen's pictures ahead, done in steps once the window has settled:
+    // `step` runs once per turn of the event loop until it returns true, and
+    // then nothing more runs; `what` names it for a measuring tool.
     void prepareAheadInSteps(std::function<bool()> step, const char* what);
     // True once all the work ahead queued so far is done.
     bool preparedAhead() const { return ahead_.empty() && !buildQueued_ && !half_; }
