@@ -99,7 +99,8 @@ print(f'perf samples: {len(events)} handled events, {over(1)} with 16 ms or more
 show('slowest by samples, handler and refresh:', 1)
 show('slowest by samples, with the layout and paint after it:', 2)
 piece_ms = [p[1] * period_ms for p in pieces]
-print(f'pieces of work ahead: {len(pieces)}, {sum(1 for t in piece_ms if t >= 4.0)} with 4 ms or more of work, '
-      f'{sum(piece_ms) / 1000:.2f} s in all; slowest by samples:')
-for i in sorted(range(len(pieces)), key=lambda i: -piece_ms[i])[:5]:
+long_pieces = sum(1 for t in piece_ms if t >= 4.0)
+print(f'pieces of work ahead: {len(pieces)}, {long_pieces} with 4 ms or more of work, '
+      f'{sum(piece_ms) / 1000:.2f} s in all; slowest by samples (every one of 4 ms or more, five at least):')
+for i in sorted(range(len(pieces)), key=lambda i: -piece_ms[i])[:max(5, long_pieces)]:
     print(f'  {piece_ms[i]:7.2f} ms  {pieces[i][0]} (piece {i + 1})')

@@ -13,7 +13,7 @@
 # more, over RUNS runs (default 1). The same for the pieces of work the window
 # makes ready ahead on turns of the event loop of their own (from its first
 # paint on: views built, rehearsed, kept; pictures drawn), which a press that
-# comes meanwhile waits for: the five slowest and how many took 4 ms or more. A run whose probe records perf lost (its
+# comes meanwhile waits for: how many took 4 ms or more, and each of them (the five slowest at least). A run whose probe records perf lost (its
 # buffer full) fails rather than pair the wrong starts and ends; PERF_PAGES
 # sets the buffer's pages for each processor (default 4096), KEEP_PERF a file
 # to keep the last run's recording in.

@@ -132,13 +132,11 @@ void drawAssetSoon(const QString& file, QSize size) {
 std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
     struct Drawing {
         QString key;
-        std::unique_ptr<QSvgRenderer> renderer;
-        QPixmap pm;
-        int band = 0, bands = 0;
+        std::future<QImage> image;
     };
     auto d = std::make_shared<Drawing>();
     return [file, size, d]() -> bool {
-        if (!d->renderer) {
+        if (!d->image.valid()) {
             d->key = assetKey(file, size);
             if (keptPixmaps().contains(d->key)) return true;
             QPixmap cached;
@@ -149,27 +147,15 @@ std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
             }
             const QString path = assetPath(file);
             if (!QFile::exists(path)) return true; // a missing picture is not worth keeping
-            d->renderer = std::make_unique<QSvgRenderer>(path);
-            if (!d->renderer->isValid()) return true;
-            const qreal dpr = density();
-            d->pm = QPixmap(size * dpr);
-            d->pm.setDevicePixelRatio(dpr);
-            d->pm.fill(Qt::transparent);
-            // Bands of some twenty-five lines: a large picture takes over ten
-            // milliseconds to draw whole, and each band walks all of it.
-            d->bands = std::max(1, (size.height() + 24) / 25);
+            // Drawn on a thread: a large picture takes over ten milliseconds,
+            // and even a band of it walks the whole drawing.
+            d->image = std::async(std::launch::async, renderAssetImage, path, size, density());
             return false;
         }
-        // Each band drawn through its own clip: the same pixels as one drawing of the whole.
-        const int top = size.height() * d->band / d->bands, bottom = size.height() * (d->band + 1) / d->bands;
-        {
-            QPainter p(&d->pm);
-            p.setClipRect(QRect(0, top, size.width(), bottom - top));
-            d->renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
-        if (++d->band < d->bands) return false;
-        if (!keptPixmaps().contains(d->key)) keptPixmaps().insert(d->key, d->pm);
-        d->renderer.reset();
+        // A step waits a moment at most, so a press never waits longer.
+        if (d->image.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) return false;
+        const QImage image = d->image.get();
+        if (!image.isNull() && !keptPixmaps().contains(d->key)) keptPixmaps().insert(d->key, QPixmap::fromImage(image));
         return true;
     };
 }

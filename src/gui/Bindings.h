@@ -78,8 +78,9 @@ void drawAssetSoon(const QString& file, QSize size);
 // Draws a picture and keeps it for the rest of the run, out of reach of the
 // bounded cache: for pictures that must be at hand the moment their screen
 // first shows. Work ahead, which must leave the event loop free for the
-// player's presses: each call of the returned step reads the picture or
-// draws the next band of it, and it returns true once the picture is kept.
+// player's presses: the returned step starts the drawing on a thread, then
+// looks whether it is done, waiting a millisecond at most at each call, and
+// returns true once the picture is kept.
 std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size);
 
 } // namespace ks::gui

@@ -331,16 +331,18 @@ public:
         body->setSpacing(16);
         auto* left = new QVBoxLayout;
         left->setSpacing(10);
-        left->addWidget(stage(s));
-        left->addWidget(results(s));
-        left->addStretch(1);
         body->addLayout(left);
-        body->addLayout(panel(s), 1);
         root->addLayout(body, 1);
 
-        action* a = &s;
-        // The bar charges from the clock; a tick with no zone held has nothing to do.
-        binds.timer(this, ref(s.Timer1), [a] { a->Timer1_Timer(); }, [a] { return a->heldFlag == 1; });
+        thenBuild([this, left, &s] { left->addWidget(stage(s)); });
+        thenBuild([this, left, body, &s] {
+            left->addWidget(results(s));
+            left->addStretch(1);
+            body->addLayout(panel(s), 1);
+            action* a = &s;
+            // The bar charges from the clock; a tick with no zone held has nothing to do.
+            binds.timer(this, ref(s.Timer1), [a] { a->Timer1_Timer(); }, [a] { return a->heldFlag == 1; });
+        });
     }
 
 private:

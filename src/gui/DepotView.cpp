@@ -89,14 +89,19 @@ public:
         // The four cards share the row evenly whatever they hold, so a count
         // that grows moves no card.
         const int cardWidth = (kWidth - 2 * 18 - 3 * 10) / 4;
-        for (size_t i = 0; i < 4; ++i) {
-            QFrame* card = company(i);
-            card->setFixedWidth(cardWidth);
-            cards->addWidget(card);
-        }
+        for (size_t i = 0; i < 4; ++i)
+            thenBuild([this, i, cards, cardWidth] {
+                QFrame* card = company(i);
+                card->setFixedWidth(cardWidth);
+                cards->addWidget(card);
+            });
         root->addLayout(cards, 1);
+        thenBuild([this, root, &s] { buildFunds(root, s); });
+    }
 
-        // The working money while the depot is open.
+private:
+    // The working money while the depot is open.
+    void buildFunds(QVBoxLayout* root, depot& s) {
         auto* funds = new QFrame(this);
         funds->setProperty("role", "funds");
         auto* row = new QHBoxLayout(funds);
@@ -114,7 +119,6 @@ public:
         root->addWidget(funds);
     }
 
-private:
     depot& rec;
 
     QLabel* bound(const QString& name, const char* role, const Label& l) { return boundLabel(name, role, l); }

@@ -120,6 +120,7 @@ public:
         // Left: the next match, then the cup and European runs.
         auto* left = new QVBoxLayout;
         left->setSpacing(4);
+        grid->addLayout(left, 0, 0);
         auto* kind = new QHBoxLayout;
         kind->addWidget(boundLabel("", "title", s.Label1[6]));
         kind->addWidget(boundLabel("", "title", s.Label1[7]));
@@ -143,7 +144,12 @@ public:
         binds.picture(pic, ref(s.Image1), QSize(220, 70));
         left->addWidget(pic);
         left->addSpacing(8);
+        thenBuild([this, grid, left, &s] { buildRuns(grid, left, s); });
+    }
 
+private:
+    // The cup and European runs under the next match.
+    void buildRuns(QGridLayout* grid, QVBoxLayout* left, Form3& s) {
         auto* runs = new QGridLayout;
         runs->setHorizontalSpacing(18);
         runs->setVerticalSpacing(2);
@@ -162,8 +168,10 @@ public:
         runs->addLayout(pts, 10, 1);
         left->addLayout(runs);
         left->addStretch(1);
-        grid->addLayout(left, 0, 0);
+        thenBuild([this, grid, &s] { buildTables(grid, s); });
+    }
 
+    void buildTables(QGridLayout* grid, Form3& s) {
         // Middle: the table.
         auto* mid = new QVBoxLayout;
         mid->addWidget(boundLabel("", "heading", s.Label1[1]));
@@ -173,6 +181,10 @@ public:
         mid->addWidget(table);
         mid->addStretch(1);
         grid->addLayout(mid, 0, 1);
+        thenBuild([this, grid, &s] { buildStrengths(grid, s); });
+    }
+
+    void buildStrengths(QGridLayout* grid, Form3& s) {
 
         // Right: the clubs with their strengths.
         auto* right = new QVBoxLayout;
@@ -196,15 +208,22 @@ public:
         grid->setHorizontalSpacing(30);
         grid->setVerticalSpacing(10);
 
-        auto* left = new QVBoxLayout;
-        left->addWidget(boundLabel("", "heading", s.Torl[0]));
-        auto* scorers = makeTable(this, {200, 40}, 13);
-        scorers->setObjectName("scorers");
-        binds.table(scorers, {ref(s.List1[3]), ref(s.List1[2])});
-        left->addWidget(scorers);
-        left->addStretch(1);
-        grid->addLayout(left, 0, 0);
+        thenBuild([this, grid, &s] {
+            auto* left = new QVBoxLayout;
+            left->addWidget(boundLabel("", "heading", s.Torl[0]));
+            auto* scorers = makeTable(this, {200, 40}, 13);
+            scorers->setObjectName("scorers");
+            binds.table(scorers, {ref(s.List1[3]), ref(s.List1[2])});
+            left->addWidget(scorers);
+            left->addStretch(1);
+            grid->addLayout(left, 0, 0);
+        });
+        thenBuild([this, grid, &s] { buildPopularity(grid, s); });
+        thenBuild([this, grid, &s] { buildRecords(grid, s); });
+    }
 
+private:
+    void buildPopularity(QGridLayout* grid, Form4& s) {
         auto* right = new QGridLayout;
         right->setVerticalSpacing(4);
         right->setHorizontalSpacing(16);
@@ -225,8 +244,10 @@ public:
         right->addWidget(pic, 7, 0, 1, 2);
         right->setRowStretch(8, 1);
         grid->addLayout(right, 0, 1, Qt::AlignTop);
+    }
 
-        // Below: matches and goals, this season and in the career.
+    // Below: matches and goals, this season and in the career.
+    void buildRecords(QGridLayout* grid, Form4& s) {
         auto table = [&](int firstRow, const Label& current, const Label& total, const std::array<Label, 4>& now,
                          const std::array<Label, 4>& career) {
             auto* g = new QGridLayout;

@@ -136,8 +136,13 @@ public:
         deals->addWidget(moneyButton("Command3", s.Command3, [p = &s] { p->Command3_Click(); }));
         money->addLayout(deals);
         money->addWidget(moneyButton("Command1_0", s.Command1[0], [p = &s] { p->Command1_Click(0); }, "casino"));
+        thenBuild([this, root, &s] { buildLife(root, s); });
+        thenBuild([this, root, &s] { buildShop(root, s); });
+    }
 
-        // Private life: family, age, cards and fitness status.
+private:
+    // Private life: family, age, cards and fitness status.
+    void buildLife(QHBoxLayout* root, Form5& s) {
         QBoxLayout* life = nullptr;
         QFrame* lifePanel = panel(life, 5);
         lifePanel->setFixedWidth(246);
@@ -192,8 +197,10 @@ public:
         facts->setColumnStretch(1, 1);
         life->addLayout(facts);
         life->addStretch(1);
+    }
 
-        // What money can buy: what is owned, and the ten purchases.
+    // What money can buy: what is owned, and the ten purchases.
+    void buildShop(QHBoxLayout* root, Form5& s) {
         QBoxLayout* shop = nullptr;
         root->addWidget(panel(shop), 1);
         shop->addWidget(makeLabel(this, "section", "Property"));
@@ -231,7 +238,6 @@ public:
         shop->addStretch(1);
     }
 
-private:
     // A button that spends or moves money. It rests, greyed out, while the
     // depot or the spending screen holds a copy of the bank account.
     QPushButton* moneyButton(const QString& name, const Button& b, std::function<void()> click,
@@ -294,8 +300,13 @@ public:
                               s));
         parts->addStretch(1);
         partsPanel->setFixedWidth(partsPanel->sizeHint().width());
+        thenBuild([this, root, &s] { buildHonours(root, s); });
+        thenBuild([this, root, outer, &s] { buildBest(root, outer, s); });
+    }
 
-        // The honours, the rank they add up to and the clubs of the career.
+private:
+    // The honours, the rank they add up to and the clubs of the career.
+    void buildHonours(QHBoxLayout* root, Form6& s) {
         QBoxLayout* honours = nullptr;
         root->addWidget(panel(honours, 4), 1);
         honours->addWidget(bound("Label1_10", "heading", s.Label1[10]));
@@ -337,8 +348,10 @@ public:
         teams->setWordWrap(true);
         teams->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         honours->addWidget(teams, 1);
+    }
 
-        // The best of all times.
+    // The best of all times, and the warning at the career's end below.
+    void buildBest(QHBoxLayout* root, QVBoxLayout* outer, Form6& s) {
         QBoxLayout* best = nullptr;
         QFrame* bestPanel = panel(best, 3);
         root->addWidget(bestPanel, 0);
@@ -347,7 +360,26 @@ public:
         auto* table = new QGridLayout;
         table->setHorizontalSpacing(10);
         table->setVerticalSpacing(9);
-        for (size_t k = 0; k < 10; ++k) {
+        best->addLayout(table);
+        bestRows(table, s, 0, 5);
+        thenBuild([this, table, best, bestPanel, outer, &s] {
+            bestRows(table, s, 5, 10);
+            best->addStretch(1);
+            best->addWidget(boundButton("Command1", s.Command1, [f = &s] { f->Command1_Click(); }));
+            // Its columns have fixed widths: the panel keeps the width they need,
+            // so a name never runs under the score beside it.
+            bestPanel->setFixedWidth(bestPanel->sizeHint().width());
+
+            auto* end = bound("endb", "warning", s.endb);
+            end->setAlignment(Qt::AlignCenter);
+            end->setWordWrap(true);
+            outer->addWidget(end);
+        });
+    }
+
+    // Places `from` to `to` of the best of all times.
+    void bestRows(QGridLayout* table, Form6& s, size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
             int row = static_cast<int>(k);
             auto* place = makeLabel(this, "place", QString("%1.").arg(k + 1));
             place->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -361,20 +393,8 @@ public:
             pts->setFixedWidth(pts->fontMetrics().horizontalAdvance("-2147483648") + 2);
             table->addWidget(pts, row, 2);
         }
-        best->addLayout(table);
-        best->addStretch(1);
-        best->addWidget(boundButton("Command1", s.Command1, [f = &s] { f->Command1_Click(); }));
-        // Its columns have fixed widths: the panel keeps the width they need,
-        // so a name never runs under the score beside it.
-        bestPanel->setFixedWidth(bestPanel->sizeHint().width());
-
-        auto* end = bound("endb", "warning", s.endb);
-        end->setAlignment(Qt::AlignCenter);
-        end->setWordWrap(true);
-        outer->addWidget(end);
     }
 
-private:
     // Names are up to forty characters. The column keeps one width whatever
     // it holds, so an entry moves no panel, and a name too long for it ends
     // in "…", as in the scorer lists.

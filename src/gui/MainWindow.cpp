@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -41,6 +42,34 @@ ScreenView::ScreenView(MainWindow& m, Screen& screen, QWidget* parent)
 }
 
 ScreenView::~ScreenView() = default;
+
+void ScreenView::buildNextPart() {
+    // Taken off first: a part may queue parts of its own behind the others.
+    std::function<void()> part = std::move(parts_.front());
+    parts_.pop_front();
+    part();
+    polishLater();
+}
+
+void ScreenView::polishLater() {
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+    for (QWidget* w : findChildren<QWidget*>()) QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
+}
+
+bool ScreenView::polishSome() {
+    QElapsedTimer spent;
+    spent.start();
+    const QList<QWidget*> all = findChildren<QWidget*>();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        QWidget* w = *it;
+        if (w->testAttribute(Qt::WA_WState_Polished)) continue;
+        w->ensurePolished();
+        w->sizeHint();
+        if (spent.nsecsElapsed() > 2'000'000) return false;
+    }
+    polished_ = true;
+    return true;
+}
 
 QLabel* ScreenView::boundLabel(QWidget* parent, const QString& name, const char* role, const Label& l, bool wrap) {
     QLabel* w = makeLabel(parent, role);
@@ -371,7 +400,8 @@ ScreenView* MainWindow::buildView(Screen* s) {
         half_ = nullptr;
     }
     if (!v) v = f->second(*this, *s, area_);
-    // A view built ahead may not have been laid out yet; for one that has, this costs nothing.
+    // A view built ahead may not be whole or laid out yet; for one that is, this costs nothing.
+    v->buildWhole();
     v->adjustSize();
     views_[s] = v;
     return v;
@@ -456,25 +486,37 @@ void MainWindow::syncViews() {
     }
 }
 
-// A view in two steps: built on one turn, laid out and placed on the next.
+// A view in steps: built on one turn, its further parts one per turn, then
+// laid out and placed.
 void MainWindow::buildWaitingView() {
     buildQueued_ = false;
     syncViews(); // queues the next turn while more are waiting
     for (Screen* s : game_.zOrder())
         if (!views_.count(s) && factories_.count(typeid(*s))) {
             const bool built = half_ && halfFor_ == s;
+            const bool whole = built && half_->whole();
+            const bool polished = whole && half_->polished();
             if (probe_) {
-                waitingWhat_ = std::string("waiting view of ") + s->name() + (built ? ": laid out and placed" : ": built");
+                waitingWhat_ = std::string("waiting view of ") + s->name() +
+                               (polished ? ": laid out and placed"
+                                : whole  ? ": polished in part"
+                                : built  ? ": a part built"
+                                         : ": built");
                 probe_->pieceStarts(waitingWhat_.c_str());
             }
-            if (built) {
+            if (polished) {
                 place(s, buildView(s));
                 restack();
+            } else if (whole) {
+                half_->polishSome();
+            } else if (built) {
+                half_->buildNextPart();
             } else {
                 delete half_.data();
                 halfFor_ = s;
                 half_ = factories_[typeid(*s)](*this, *s, area_);
                 half_->hide();
+                half_->polishLater();
             }
             if (probe_) probe_->pieceEnds();
             return;
@@ -491,7 +533,7 @@ void MainWindow::prepareAheadInSteps(std::function<bool()> step, const char* wha
 // paint each meet fonts, style rules and pictures, and every font met for
 // the first time costs a few milliseconds of its own.
 struct MainWindow::Warming {
-    enum Stage { Build, Layout, Refresh, Draw, Fonts, Drop };
+    enum Stage { Build, Parts, Polish, Layout, Refresh, Draw, Fonts, Drop };
     ViewMaker make;
     bool rehearsal;
     Stage stage = Build;
@@ -514,7 +556,8 @@ struct MainWindow::Warming {
     std::string demangled;
     // What the next step does, for a measuring tool.
     const char* label() {
-        static const char* const steps[] = {"built", "laid out", "brought up to date", "drawn", "font met", "dropped"};
+        static const char* const steps[] = {"built", "a part built", "polished in part", "laid out",
+                                            "brought up to date", "drawn", "font met", "dropped"};
         what = std::string(rehearsal ? "rehearsal of " : "view kept of ") + name +
                ": " + steps[stage];
         return what.c_str();
@@ -537,7 +580,8 @@ bool MainWindow::warmStep(Warming& w) {
         if (!w.view) return true; // loaded already, or kept already
         w.name = w.view->screen().name();
         w.view->hide();
-        w.stage = Warming::Layout;
+        w.view->polishLater();
+        w.stage = w.view->whole() ? Warming::Polish : Warming::Parts;
         return false;
     }
     // A kept view taken for its screen, or dropped with its record, is done with.
@@ -549,6 +593,13 @@ bool MainWindow::warmStep(Warming& w) {
     switch (w.stage) {
     case Warming::Build:
         break;
+    case Warming::Parts:
+        w.view->buildNextPart();
+        if (w.view->whole()) w.stage = Warming::Polish;
+        return false;
+    case Warming::Polish:
+        if (w.view->polishSome()) w.stage = Warming::Layout;
+        return false;
     case Warming::Layout:
         w.view->adjustSize();
         w.stage = w.rehearsal ? Warming::Refresh : Warming::Draw;
@@ -566,7 +617,7 @@ bool MainWindow::warmStep(Warming& w) {
         // the ones the window draws with; a band of the view per step, as a
         // whole screen takes over ten milliseconds to draw.
         const int height = w.view->height();
-        const int bands = std::max(1, (height + 59) / 60);
+        const int bands = std::max(1, (height + 39) / 40);
         if (w.band == 0) {
             const qreal dpr = devicePixelRatioF();
             w.canvas = QPixmap(w.view->size() * dpr);

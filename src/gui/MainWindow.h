@@ -34,6 +34,24 @@ public:
     void followTimers() { binds.refreshTimers(); }
     Screen& screen() { return screen_; }
     void detach() { binds.stopTimers(); }
+    // A view may be built in parts (see thenBuild): whole at once where it is
+    // wanted now, a part per turn of the event loop where the window builds
+    // it ahead. Nothing else may use a view before it is whole.
+    bool whole() const { return parts_.empty(); }
+    void buildNextPart();
+    void buildWhole() {
+        while (!whole()) buildNextPart();
+    }
+    // Its first layout meets every style rule and font of the view at once:
+    // made ready ahead, the view polishes its widgets first, deepest first,
+    // each with its size worked out, about two milliseconds a call. True
+    // once none is left.
+    bool polishSome();
+    bool polished() const { return polished_; }
+    // Each new widget asks the event loop for its polish, and the view's own
+    // request polishes all of it in one turn: a view built ahead takes those
+    // requests back and is polished by polishSome, or where it first shows.
+    void polishLater();
 
 protected:
     MainWindow& mw;
@@ -56,8 +74,15 @@ protected:
     QPushButton* boundButton(const QString& name, const Button& b, std::function<void()> click,
                              const char* role = nullptr);
 
+    // A later part of the view's building. Building a screen's widgets costs
+    // some milliseconds, most of it their style rules; a large view in parts
+    // lets the window build it ahead without keeping a press waiting.
+    void thenBuild(std::function<void()> part) { parts_.push_back(std::move(part)); }
+
 private:
     Screen& screen_;
+    std::deque<std::function<void()>> parts_;
+    bool polished_ = false;
 };
 
 // A measuring tool's view of the handled events. The game itself sets none,

@@ -89,8 +89,14 @@ public:
         position->addStretch(1);
         board->addLayout(position);
         board->addWidget(rule());
+        thenBuild([this, board, &s] { buildPlay(board, s); });
+        thenBuild([this, side, &s] { buildSide(side, s); });
+    }
 
-        // The minute bar with its scale; the middle mark sits under the bar's centre.
+private:
+    // The minute bar with its scale (the middle mark under the bar's centre),
+    // the chance and the match's own buttons.
+    void buildPlay(QVBoxLayout* board, Form2& s) {
         auto* minute = new QVBoxLayout;
         minute->setSpacing(3);
         auto* bar = new QProgressBar(this);
@@ -129,14 +135,17 @@ public:
         auto* play = new QHBoxLayout;
         play->setSpacing(14);
         play->addStretch(1);
-        Game* g = &m.game();
+        Game* g = &mw.game();
         play->addWidget(button("start", s.start, [g] { g->Form2().start_Click(); }));
         play->addWidget(button("cok", s.cok, [g] { g->Form2().cok_Click(); }));
         play->addWidget(button("weiter", s.weiter, [g] { g->Form2().weiter_Click(); }));
         play->addStretch(1);
         board->addLayout(play);
+    }
 
-        // The score picture beside the board, the week's button under it.
+    // The score picture beside the board, the week's button under it.
+    void buildSide(QVBoxLayout* side, Form2& s) {
+        Game* g = &mw.game();
         auto* panel = new QFrame(this);
         panel->setObjectName("cheerPanel");
         auto* stack = new QGridLayout(panel);
@@ -170,7 +179,6 @@ public:
         });
     }
 
-private:
     QPushButton* button(const char* name, const Button& b, std::function<void()> click) {
         auto* w = boundButton(name, b, std::move(click), std::string_view(name) != "Command1" ? "play" : nullptr);
         w->setFixedHeight(44);

@@ -113,11 +113,11 @@ public:
         body->setSpacing(18);
         auto* left = new QVBoxLayout;
         left->setSpacing(14);
-        left->addWidget(standing(s), 1);
-        left->addWidget(nextMatch(s), 1);
         body->addLayout(left, 1);
-        body->addWidget(coach(s), 1);
         root->addLayout(body, 1);
+        thenBuild([this, left, &s] { left->addWidget(standing(s), 1); });
+        thenBuild([this, left, &s] { left->addWidget(nextMatch(s), 1); });
+        thenBuild([this, body, &s] { body->addWidget(coach(s), 1); });
     }
 
 private:
@@ -240,27 +240,33 @@ public:
         auto* boxes = new QGridLayout;
         boxes->setHorizontalSpacing(12);
         boxes->setVerticalSpacing(12);
-        boxes->addWidget(training(s), 0, 0);
-        boxes->addWidget(finance(s), 0, 1);
-        boxes->addWidget(transfer(s), 1, 0, 1, 2);
         boxes->setColumnStretch(0, 1);
         boxes->setColumnStretch(1, 1);
         boxes->setRowStretch(0, 1);
         boxes->setRowStretch(1, 1);
         news->addLayout(boxes, 1);
-
-        auto* go = new QHBoxLayout;
-        go->addStretch(1);
-        go->addWidget(button(this, "Command1", s.Command1, [&s] { s.Command1_Click(); }));
-        news->addLayout(go);
-
         // The season end's final table beside the news, over the card's full height.
         auto* results = new QVBoxLayout;
         results->setSpacing(8);
-        results->addWidget(finalTable(s));
-        results->addWidget(topScorers(s));
-        results->addStretch(1);
         root->addLayout(results);
+
+        // The rest in parts, in the order the keys visit them.
+        thenBuild([this, boxes, &s] { boxes->addWidget(training(s), 0, 0); });
+        thenBuild([this, boxes, &s] {
+            boxes->addWidget(finance(s), 0, 1);
+            boxes->addWidget(transfer(s), 1, 0, 1, 2);
+        });
+        thenBuild([this, news, results, &s] {
+            auto* go = new QHBoxLayout;
+            go->addStretch(1);
+            go->addWidget(button(this, "Command1", s.Command1, [&s] { s.Command1_Click(); }));
+            news->addLayout(go);
+            results->addWidget(finalTable(s));
+        });
+        thenBuild([this, results, &s] {
+            results->addWidget(topScorers(s));
+            results->addStretch(1);
+        });
     }
 
 private:

@@ -75,17 +75,32 @@ public:
 
         left->addWidget(makeLabel(this, "title", "Training"));
         left->addWidget(rule());
-        left->addLayout(skillTable(s));
-        left->addStretch(1);
-        left->addWidget(rule());
-        left->addLayout(diveChoice(s));
+        auto* skills = skillTable(s);
+        left->addLayout(skills);
 
-        right->addWidget(pointsPanel(s));
-        auto* start = new QPushButton(this);
-        start->setObjectName("Command1");
-        binds.button(start, ref(s.Command1), [this] { rec.Command1_Click(); });
-        right->addWidget(start);
-        right->addWidget(coachPanel(s), 1);
+        // The rest in parts, in the order the keys visit them.
+        thenBuild([this, skills, &s] {
+            for (int i = 0; i < 3; ++i) skillRow(skills, s, i);
+        });
+        thenBuild([this, skills, &s] {
+            for (int i = 3; i < 7; ++i) skillRow(skills, s, i);
+            auto* line = rule();
+            line->setFixedHeight(1);
+            skills->addWidget(line, 7, 0, 1, 5);
+        });
+        thenBuild([this, left, &s] {
+            left->addStretch(1);
+            left->addWidget(rule());
+            left->addLayout(diveChoice(s));
+        });
+        thenBuild([this, right, &s] {
+            right->addWidget(pointsPanel(s));
+            auto* start = new QPushButton(this);
+            start->setObjectName("Command1");
+            binds.button(start, ref(s.Command1), [this] { rec.Command1_Click(); });
+            right->addWidget(start);
+            right->addWidget(coachPanel(s), 1);
+        });
     }
 
 private:
@@ -103,8 +118,7 @@ private:
         w->setSizePolicy(p);
     }
 
-    // One row per skill: its value now, after the week's training, and the
-    // counter for the five that can be trained.
+    // One row per skill (see skillRow) under the table's heads.
     QGridLayout* skillTable(Form1& s) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(18);
@@ -119,38 +133,37 @@ private:
         keepRoom(after);
         grid->addWidget(after, 0, 3, Qt::AlignHCenter);
         grid->addWidget(makeLabel(this, "heading", "Training"), 0, 4, Qt::AlignHCenter);
-
-        for (int i = 0; i < 7; ++i) {
-            auto k = static_cast<size_t>(i);
-            int row = i < 6 ? i + 1 : i + 2; // the total sits under a rule
-            grid->addWidget(makeLabel(this, i < 6 ? "skill" : "total", kSkillNames[i]), row, 0);
-            if (i < 6) grid->addWidget(levelBar(k), row, 1, Qt::AlignVCenter);
-            auto* now = boundLabel(QString("Label3_%1").arg(i), i < 6 ? "skillValue" : "total", s.Label3[k]);
-            grid->addWidget(now, row, 2, Qt::AlignRight | Qt::AlignVCenter);
-            auto* trained = boundLabel(QString("nT_%1").arg(i), "trained", s.nT[k]);
-            keepRoom(trained);
-            grid->addWidget(trained, row, 3, Qt::AlignHCenter);
-            // Green when the week raised the skill, red when it lowered it.
-            // The colour is the label's own: a style rule by trend would
-            // have the label polished anew at each change, some
-            // milliseconds a week for six labels. It is compared with what
-            // the label shows, so that a polish of the card, which puts back
-            // the palette it found, is mended at the next refresh.
-            binds.custom([this, trained, k] {
-                double d = rec.nT[k].Caption.num() - rec.Label3[k].Caption.num();
-                const QColor colour(d > 0 ? kTrendUp : d < 0 ? kTrendDown : kTrendLevel);
-                if (trained->palette().color(QPalette::WindowText) != colour) {
-                    QPalette p = trained->palette();
-                    p.setColor(QPalette::WindowText, colour);
-                    trained->setPalette(p);
-                }
-            });
-            if (i < 5) grid->addLayout(counter(s, i), row, 4, Qt::AlignHCenter);
-        }
-        auto* line = rule();
-        line->setFixedHeight(1);
-        grid->addWidget(line, 7, 0, 1, 5);
         return grid;
+    }
+
+    // A skill's value now, after the week's training, and the counter for
+    // the five that can be trained; the total under a rule.
+    void skillRow(QGridLayout* grid, Form1& s, int i) {
+        auto k = static_cast<size_t>(i);
+        int row = i < 6 ? i + 1 : i + 2; // the total sits under a rule
+        grid->addWidget(makeLabel(this, i < 6 ? "skill" : "total", kSkillNames[i]), row, 0);
+        if (i < 6) grid->addWidget(levelBar(k), row, 1, Qt::AlignVCenter);
+        auto* now = boundLabel(QString("Label3_%1").arg(i), i < 6 ? "skillValue" : "total", s.Label3[k]);
+        grid->addWidget(now, row, 2, Qt::AlignRight | Qt::AlignVCenter);
+        auto* trained = boundLabel(QString("nT_%1").arg(i), "trained", s.nT[k]);
+        keepRoom(trained);
+        grid->addWidget(trained, row, 3, Qt::AlignHCenter);
+        // Green when the week raised the skill, red when it lowered it.
+        // The colour is the label's own: a style rule by trend would
+        // have the label polished anew at each change, some
+        // milliseconds a week for six labels. It is compared with what
+        // the label shows, so that a polish of the card, which puts back
+        // the palette it found, is mended at the next refresh.
+        binds.custom([this, trained, k] {
+            double d = rec.nT[k].Caption.num() - rec.Label3[k].Caption.num();
+            const QColor colour(d > 0 ? kTrendUp : d < 0 ? kTrendDown : kTrendLevel);
+            if (trained->palette().color(QPalette::WindowText) != colour) {
+                QPalette p = trained->palette();
+                p.setColor(QPalette::WindowText, colour);
+                trained->setPalette(p);
+            }
+        });
+        if (i < 5) grid->addLayout(counter(s, i), row, 4, Qt::AlignHCenter);
     }
 
     // How far a skill is on its way to 100.

@@ -3,6 +3,7 @@
 // and its timers follow their records all the while.
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "match/Form1.h"
 #include "match/Form2.h"
@@ -160,6 +162,47 @@ TEST_F(ViewsOnView, TheTitlesViewIsReadyBeforeTheSeasonEnds) {
     bool shown = false;
     for (QLabel* l : ready->findChildren<QLabel*>()) shown = shown || (l->isVisible() && l->text() == "League Champion 2031");
     EXPECT_TRUE(shown) << "the view shows its record as it comes on view";
+}
+
+// Two windows on one career: the first builds the views of the screens the
+// career holds out of sight ahead, a part per turn of the event loop, and
+// polishes their widgets a few at a time; the second builds each at once.
+// Brought on view, each looks the same in both.
+TEST_F(ViewsOnView, AViewMadeReadyAheadLooksAsOneBuiltAtOnce) {
+    std::vector<Screen*> waiting;
+    for (Screen* s : game.zOrder())
+        if (!s->Visible) waiting.push_back(s);
+    auto madeReady = [&](const Screen* s) {
+        return window->centralArea()->findChild<QWidget*>(QString("screen_") + s->name(),
+                                                           Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
+
+    gui::MainWindow other(game);
+    other.resize(1024, 740);
+    std::vector<QWidget*> atOnce;
+    for (Screen* s : waiting) atOnce.push_back(other.viewOf(s)); // before the event loop turns
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+
+    int compared = 0;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Screen& s = *waiting[i];
+        if (!atOnce[i]) continue; // a screen without a face
+        ASSERT_TRUE(madeReady(&s)) << s.name();
+        window->act([&] { game.show(s); });
+        other.refreshAll();
+        QWidget* ahead = view(s);
+        ASSERT_NE(ahead, nullptr) << s.name();
+        ASSERT_TRUE(ahead->isVisible() && atOnce[i]->isVisible()) << s.name();
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus(); // the ring shows in one window only
+        EXPECT_EQ(ahead->size(), atOnce[i]->size()) << s.name();
+        EXPECT_TRUE(ahead->grab().toImage() == atOnce[i]->grab().toImage()) << s.name() << " looks different";
+        ++compared;
+        window->act([&] { game.hide(s); });
+        other.refreshAll();
+    }
+    EXPECT_GE(compared, 3);
 }
 
 namespace {
