@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <future>
 #include <vector>
 
 #include <QApplication>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QHBoxLayout>
@@ -139,7 +144,37 @@ public:
 };
 } // namespace
 
+// What the window waits for at its first use of each, done on a thread once
+// a run while the window is built, so that the main thread finds it done:
+// the font database, read from fontconfig, and the first font of a size
+// looked up and opened (some ten milliseconds before the first box of text);
+// the connection to the desktop's session bus, which the first button's
+// caption asks for on behalf of accessibility (5 to 15 milliseconds where
+// there is no bus to find); and the list of image readers, which the style's
+// own pictures (the key for menus that find no room, the message boxes'
+// signs) are read through.
+// A window that closes waits for it: the application may go next.
+namespace {
+std::shared_future<void>& prepared() {
+    static std::shared_future<void> underWay;
+    return underWay;
+}
+
+void prepareSoon() {
+    if (prepared().valid()) return;
+    QFont usual = QApplication::font();
+    usual.setPointSize(10); // the size of the screens' text and boxes
+    prepared() = std::async(std::launch::async, [usual] {
+                     QDBusConnection::sessionBus();
+                     QFontDatabase::families();
+                     QFontMetrics(usual).height();
+                     QImageReader::supportedImageFormats();
+                 }).share();
+}
+} // namespace
+
 MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
+    prepareSoon();
     setWindowTitle("Kestrano");
     setStyleSheet(kStyle);
     setMinimumSize(800, 600);
@@ -180,7 +215,10 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    prepared().wait();
+}
 
 void MainWindow::buildStatusPanel(QWidget* panel) {
     auto* row = new QHBoxLayout(panel);
