@@ -335,9 +335,11 @@ public:
         root->addLayout(body, 1);
 
         thenBuild([this, left, &s] { left->addWidget(stage(s)); });
-        thenBuild([this, left, body, &s] {
+        thenBuild([this, left, &s] {
             left->addWidget(results(s));
             left->addStretch(1);
+        });
+        thenBuild([this, body, &s] {
             body->addLayout(panel(s), 1);
             action* a = &s;
             // The bar charges from the clock; a tick with no zone held has nothing to do.

@@ -60,18 +60,23 @@ public:
 
         auto* body = new QHBoxLayout;
         body->setSpacing(14);
-        body->addWidget(schedule(s), 3);
-        auto* right = new QVBoxLayout;
-        right->setSpacing(10);
-        right->addWidget(news(s));
-        right->addWidget(form(s), 1);
-        body->addLayout(right, 2);
         root->addLayout(body, 1);
 
-        auto* go = new QHBoxLayout;
-        go->addStretch(1);
-        go->addWidget(boundButton("Command1", s.Command1, [&s] { s.Command1_Click(); }));
-        root->addLayout(go);
+        // The rest in parts, in the order the keys visit them.
+        thenBuild([this, root, body, &s] {
+            body->addWidget(schedule(s), 3);
+            auto* right = new QVBoxLayout;
+            right->setSpacing(10);
+            body->addLayout(right, 2);
+            thenBuild([this, root, right, &s] {
+                right->addWidget(news(s));
+                right->addWidget(form(s), 1);
+                auto* go = new QHBoxLayout;
+                go->addStretch(1);
+                go->addWidget(boundButton("Command1", s.Command1, [&s] { s.Command1_Click(); }));
+                root->addLayout(go);
+            });
+        });
     }
 
 private:
