@@ -217,7 +217,7 @@ MainWindow::MainWindow(Game& game) : game_(game), binds_(*this) {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    prepared().wait();
+    prepared() = {}; // the last hold on the thread's work: it waits for the thread to end
 }
 
 void MainWindow::buildStatusPanel(QWidget* panel) {

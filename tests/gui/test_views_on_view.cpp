@@ -13,10 +13,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <vector>
 
+#include "chance/action.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
+#include "season/Form8.h"
 #include "season/titel.h"
 #include "season/wm.h"
 #include "state/Form3.h"
@@ -164,17 +167,42 @@ TEST_F(ViewsOnView, TheTitlesViewIsReadyBeforeTheSeasonEnds) {
     EXPECT_TRUE(shown) << "the view shows its record as it comes on view";
 }
 
+// Two pictures alike to the eye: each colour of each pixel within a few
+// levels, as the edges of a glyph come out of two glyph caches (the awards'
+// large figures differ so, by up to 5 of 255).
+static bool alike(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > 8 || std::abs(qGreen(p[col]) - qGreen(q[col])) > 8 ||
+                std::abs(qBlue(p[col]) - qBlue(q[col])) > 8 || std::abs(qAlpha(p[col]) - qAlpha(q[col])) > 8)
+                return false;
+    }
+    return true;
+}
+
 // Two windows on one career: the first builds the views of the screens the
 // career holds out of sight ahead, a part per turn of the event loop, and
 // polishes their widgets a few at a time; the second builds each at once.
-// Brought on view, each looks the same in both.
+// Brought on view, each looks the same in both. The screens whose views are
+// kept ahead for their first use are loaded out of sight too.
 TEST_F(ViewsOnView, AViewMadeReadyAheadLooksAsOneBuiltAtOnce) {
+    window->act([&] {
+        game.action();
+        game.titel();
+        game.wm();
+        game.Form8();
+    });
     std::vector<Screen*> waiting;
     for (Screen* s : game.zOrder())
         if (!s->Visible) waiting.push_back(s);
     auto madeReady = [&](const Screen* s) {
-        return window->centralArea()->findChild<QWidget*>(QString("screen_") + s->name(),
-                                                           Qt::FindDirectChildrenOnly) != nullptr;
+        for (auto* v : window->centralArea()->findChildren<gui::ScreenView*>(Qt::FindDirectChildrenOnly))
+            if (&v->screen() == s) return true;
+        return false;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
 
@@ -197,12 +225,12 @@ TEST_F(ViewsOnView, AViewMadeReadyAheadLooksAsOneBuiltAtOnce) {
         ASSERT_TRUE(ahead->isVisible() && atOnce[i]->isVisible()) << s.name();
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus(); // the ring shows in one window only
         EXPECT_EQ(ahead->size(), atOnce[i]->size()) << s.name();
-        EXPECT_TRUE(ahead->grab().toImage() == atOnce[i]->grab().toImage()) << s.name() << " looks different";
+        EXPECT_TRUE(alike(ahead->grab().toImage(), atOnce[i]->grab().toImage())) << s.name() << " looks different";
         ++compared;
         window->act([&] { game.hide(s); });
         other.refreshAll();
     }
-    EXPECT_GE(compared, 3);
+    EXPECT_GE(compared, 15);
 }
 
 namespace {
