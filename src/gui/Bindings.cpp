@@ -130,32 +130,27 @@ void drawAssetSoon(const QString& file, QSize size) {
 }
 
 std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
-    struct Drawing {
-        QString key;
-        std::future<QImage> image;
-    };
-    auto d = std::make_shared<Drawing>();
-    return [file, size, d]() -> bool {
-        if (!d->image.valid()) {
-            d->key = assetKey(file, size);
-            if (keptPixmaps().contains(d->key)) return true;
-            QPixmap cached;
-            if (QPixmapCache::find(d->key, &cached)) {
-                QPixmapCache::remove(d->key);
-                keptPixmaps().insert(d->key, cached);
-                return true;
-            }
-            const QString path = assetPath(file);
-            if (!QFile::exists(path)) return true; // a missing picture is not worth keeping
-            // Drawn on a thread: a large picture takes over ten milliseconds,
-            // and even a band of it walks the whole drawing.
-            d->image = std::async(std::launch::async, renderAssetImage, path, size, density());
-            return false;
+    const QString key = assetKey(file, size);
+    return [file, size, key, started = false]() mutable -> bool {
+        if (keptPixmaps().contains(key)) return true;
+        // Drawn on a thread, as the first screen's pictures are: a large
+        // picture takes over ten milliseconds, and even a band of it walks
+        // the whole drawing. A view that asks for it meanwhile takes the
+        // drawing under way rather than drawing it again.
+        if (!started) {
+            if (!QFile::exists(assetPath(file))) return true; // a missing picture is not worth keeping
+            started = true;
+            drawAssetSoon(file, size);
         }
         // A step waits a moment at most, so a press never waits longer.
-        if (d->image.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) return false;
-        const QImage image = d->image.get();
-        if (!image.isNull() && !keptPixmaps().contains(d->key)) keptPixmaps().insert(d->key, QPixmap::fromImage(image));
+        const auto drawing = drawingsUnderWay().constFind(key);
+        if (drawing != drawingsUnderWay().constEnd() &&
+            drawing->wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+            return false;
+        // Drawn, or found in the bounded cache: kept out of its reach.
+        const QPixmap drawn = assetFilePixmap(file, size);
+        QPixmapCache::remove(key);
+        if (!drawn.isNull()) keptPixmaps().insert(key, drawn);
         return true;
     };
 }
