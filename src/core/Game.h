@@ -135,6 +135,12 @@ public:
     // values alone (tests/core/test_made_ahead.cpp holds each screen made
     // ahead to it); nothing but a view may read it until then.
     template <class T> T& madeAhead();
+    // True while `s` is a record made ahead that no first use has taken yet.
+    bool heldAhead(const Screen* s) const {
+        for (const auto& [type, record] : ahead_)
+            if (record.get() == s) return true;
+        return false;
+    }
     // Closes one screen: its record is discarded and the next use creates it afresh.
     template <class T> void unload() { unloadScreen(typeid(T)); }
 

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QThreadPool>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <future>
@@ -78,8 +80,15 @@ QImage renderAssetImage(const QString& path, QSize size, qreal dpr) {
     return image;
 }
 
-QHash<QString, std::shared_future<QImage>>& drawingsUnderWay() {
-    static QHash<QString, std::shared_future<QImage>> underWay;
+// A picture being drawn on the pool, and who waits for it on the main thread.
+struct Drawing {
+    std::shared_future<QImage> image;
+    bool keep = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> ready;
+};
+
+QHash<QString, Drawing>& drawingsUnderWay() {
+    static QHash<QString, Drawing> underWay;
     return underWay;
 }
 
@@ -97,8 +106,35 @@ QHash<QString, QPixmap>& keptPixmaps() {
 }
 
 void dropKeptPixmaps() {
+    // No drawing may hand a picture over to an application that is going.
+    QThreadPool::globalInstance()->waitForDone();
     keptPixmaps().clear();
-    drawingsUnderWay().clear(); // waits for any still under way
+    drawingsUnderWay().clear();
+}
+
+void store(const QString& key, const QPixmap& pm, bool keep) {
+    if (keep) {
+        QPixmapCache::remove(key);
+        if (!pm.isNull()) keptPixmaps().insert(key, pm);
+    } else {
+        QPixmapCache::insert(key, pm);
+    }
+}
+
+// The main thread takes a drawing: at the queued call that says it is done,
+// or at its first use before that, waiting for its end.
+// `key` is a copy: it may be the drawing's own, which goes below.
+QPixmap handOver(QString key) {
+    auto it = drawingsUnderWay().find(key);
+    if (it == drawingsUnderWay().end()) return {};
+    Drawing d = std::move(*it);
+    drawingsUnderWay().erase(it);
+    const QImage image = d.image.get();
+    const QPixmap pm = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    store(key, pm, d.keep);
+    for (auto& [context, ready] : d.ready)
+        if (context) ready();
+    return pm;
 }
 } // namespace
 
@@ -109,50 +145,44 @@ QPixmap assetFilePixmap(const QString& file, QSize size) {
     if (auto it = keptPixmaps().constFind(key); it != keptPixmaps().constEnd()) return *it;
     QPixmap pm;
     if (QPixmapCache::find(key, &pm)) return pm;
-    if (auto it = drawingsUnderWay().find(key); it != drawingsUnderWay().end()) {
-        const QImage image = it->get();
-        drawingsUnderWay().erase(it);
-        pm = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-    } else {
-        pm = renderAsset(file, size);
-    }
+    if (drawingsUnderWay().contains(key)) return handOver(key);
+    pm = renderAsset(file, size);
     QPixmapCache::insert(key, pm);
     return pm;
 }
 
-void drawAssetSoon(const QString& file, QSize size) {
+bool drawAssetAhead(const QString& file, QSize size, bool keep, QObject* context, std::function<void()> ready) {
     const QString key = assetKey(file, size);
-    if (keptPixmaps().contains(key) || drawingsUnderWay().contains(key) || QPixmapCache::find(key, nullptr)) return;
+    if (keptPixmaps().contains(key)) return true;
+    if (auto it = drawingsUnderWay().find(key); it != drawingsUnderWay().end()) {
+        it->keep = it->keep || keep;
+        if (ready) it->ready.emplace_back(context, std::move(ready));
+        return false;
+    }
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) {
+        if (!keep) return true;
+        store(key, cached, true);
+        return true;
+    }
     const QString path = assetPath(file);
-    if (!QFile::exists(path)) return;
-    keptPixmaps(); // its clean-up is set up by now, before the application ends
-    drawingsUnderWay().insert(key, std::async(std::launch::async, renderAssetImage, path, size, density()).share());
+    if (!QFile::exists(path)) return true; // a missing picture is not worth waiting for
+    auto promise = std::make_shared<std::promise<QImage>>();
+    Drawing d;
+    d.image = promise->get_future().share();
+    d.keep = keep;
+    if (ready) d.ready.emplace_back(context, std::move(ready));
+    drawingsUnderWay().insert(key, std::move(d));
+    const qreal dpr = density();
+    QThreadPool::globalInstance()->start([promise, path, size, dpr, key] {
+        promise->set_value(renderAssetImage(path, size, dpr));
+        QMetaObject::invokeMethod(qApp, [key] { handOver(key); }, Qt::QueuedConnection);
+    });
+    return false;
 }
 
-std::function<bool()> keepAssetPixmapInSteps(const QString& file, QSize size) {
-    const QString key = assetKey(file, size);
-    return [file, size, key, started = false]() mutable -> bool {
-        if (keptPixmaps().contains(key)) return true;
-        // Drawn on a thread, as the first screen's pictures are: a large
-        // picture takes over ten milliseconds, and even a band of it walks
-        // the whole drawing. A view that asks for it meanwhile takes the
-        // drawing under way rather than drawing it again.
-        if (!started) {
-            if (!QFile::exists(assetPath(file))) return true; // a missing picture is not worth keeping
-            started = true;
-            drawAssetSoon(file, size);
-        }
-        // A step waits a moment at most, so a press never waits longer.
-        const auto drawing = drawingsUnderWay().constFind(key);
-        if (drawing != drawingsUnderWay().constEnd() &&
-            drawing->wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
-            return false;
-        // Drawn, or found in the bounded cache: kept out of its reach.
-        const QPixmap drawn = assetFilePixmap(file, size);
-        QPixmapCache::remove(key);
-        if (!drawn.isNull()) keptPixmaps().insert(key, drawn);
-        return true;
-    };
+void takeAssetDrawings() {
+    while (!drawingsUnderWay().isEmpty()) handOver(drawingsUnderWay().constBegin().key());
 }
 
 QPixmap assetPixmap(const QString& list, int number, QSize size) {

@@ -550,24 +550,19 @@ private:
 } // namespace
 
 void registerBreakViews(MainWindow& mw) {
-    mw.registerView<HZ, HZView>();
     // The scene's pictures take some milliseconds each to draw, at least a
-    // dozen of them at its first showing: they are drawn while the player
-    // is still at the launcher and kept, as the scene keeps them anyway once
-    // it has been played. A scene in its start values names them all. They
-    // come before the view kept ahead, which would otherwise draw its goal
-    // whole in one step as it is built.
+    // dozen of them at its first showing: they are kept ahead, as the scene
+    // keeps them anyway once it has been played. A scene in its start values
+    // names them all.
     const action scene(mw.game());
-    auto keep = [&mw](const Picture& p, QSize size) {
-        if (p.number <= 0) return;
-        mw.prepareAheadInSteps(
-            keepAssetPixmapInSteps(QString::fromStdString(p.list) + "/" + QString::number(p.number) + ".svg", size),
-            "picture of the chance scene drawn");
+    std::vector<AssetAt> pictures{{"action/goal.svg", kGoalSize}};
+    auto keep = [&pictures](const Picture& p, QSize size) {
+        if (p.number > 0) pictures.push_back({QString::fromStdString(p.list) + "/" + QString::number(p.number) + ".svg", size});
     };
-    mw.prepareAheadInSteps(keepAssetPixmapInSteps("action/goal.svg", kGoalSize), "picture of the chance scene drawn");
     for (auto [name, pic] : kGoalLayers) keep(scene.*pic, kGoalSize);
     keep(scene.Image3, kBallBoySize);
-    mw.registerView<action, ActionView>(ViewAhead::Kept);
+    mw.registerView<action, ActionView>(ViewAhead::Kept, std::move(pictures));
+    mw.registerView<HZ, HZView>();
 }
 
 } // namespace ks::gui

@@ -129,8 +129,7 @@ private:
 } // namespace
 
 void registerFernsViews(MainWindow& mw) {
-    ShotGameView::drawStageAhead(mw, kGoalSize);
-    mw.registerView<ferns, FernsView>();
+    mw.registerView<ferns, FernsView>(ViewAhead::Rehearsed, ShotGameView::stagePictures(kGoalSize));
 }
 
 } // namespace ks::gui

@@ -14,6 +14,7 @@
 
 #include "core/Game.h"
 #include "gui/Bindings.h"
+#include "gui/WorkAhead.h"
 
 class QToolBar;
 class QLabel;
@@ -102,7 +103,8 @@ public:
     virtual void pieceEnds() {}
 };
 
-// How a screen's view is made ready before the screen first shows.
+// How a screen's view is made ready before the screen first shows
+// (WorkAhead.h tells the whole of it).
 enum class ViewAhead {
     // A rehearsal meets its fonts and pictures; the view itself is built once
     // the screen is loaded, out of sight, before the event that shows it.
@@ -126,31 +128,36 @@ public:
     void act(const std::function<void()>& handler);
     void refreshAll();
 
-    template <class T, class V> void registerView(ViewAhead ahead = ViewAhead::Rehearsed) {
+    // A screen's view, made ready ahead as `ahead` says, after `pictures`.
+    // The views are registered in the order a player meets their screens,
+    // which is the order the work ahead takes them.
+    template <class T, class V> void registerView(ViewAhead ahead = ViewAhead::Rehearsed,
+                                                  std::vector<AssetAt> pictures = {}) {
         factories_[typeid(T)] = [](MainWindow& mw, Screen& s, QWidget* parent) -> ScreenView* {
             return new V(mw, static_cast<T&>(s), parent);
         };
         if (ahead == ViewAhead::Kept) {
-            auto keep = [this](std::unique_ptr<Screen>&) -> ScreenView* {
-                if (game_.isLoaded<T>() || spares_.count(typeid(T))) return nullptr;
-                return keepAhead(game_.madeAhead<T>());
+            WorkAhead::Record record = [this](std::unique_ptr<Screen>&) -> Screen* {
+                if (game_.isLoaded<T>()) return nullptr;
+                Screen* r = &game_.madeAhead<T>();
+                return work_->has(r) ? nullptr : r;
             };
-            spareMakers_.push_back({keep, &typeid(T)});
-            warmAhead(keep, false, typeid(T));
+            kept_.push_back({record, pictures});
+            work_->queue(WorkAhead::Kind::Kept, record, std::move(pictures));
             return;
         }
         // A screen's first view costs far more than any later one: the fonts
         // and pictures it meets for the first time. A rehearsal, a view of a
         // record of start values that is drawn out of sight and thrown away,
         // meets them ahead. A screen already loaded has paid for its own.
-        warmAhead(
-            [this](std::unique_ptr<Screen>& record) -> ScreenView* {
+        work_->queue(
+            WorkAhead::Kind::Rehearsal,
+            [this](std::unique_ptr<Screen>& own) -> Screen* {
                 if (game_.isLoaded<T>()) return nullptr;
-                auto* r = new T(game_);
-                record.reset(r);
-                return new V(*this, *r, area_);
+                own = std::make_unique<T>(game_);
+                return own.get();
             },
-            true, typeid(T));
+            std::move(pictures));
     }
     // The widget showing a loaded screen, if it has a face; built now if it
     // was still waiting for its turn.
@@ -158,13 +165,11 @@ public:
     QWidget* centralArea() const { return area_; }
     // How far the toolbar, while it shows, moves the screens down.
     int toolbarHeight() const;
-    // Work that makes a later first showing quick, such as drawing a
-    // screen's pictures ahead, done in steps once the window has settled:
-    // `step` runs once per turn of the event loop until it returns true, and
-    // then nothing more runs; `what` names it for a measuring tool.
-    void prepareAheadInSteps(std::function<bool()> step, const char* what);
     // True once all the work ahead queued so far is done.
-    bool preparedAhead() const { return ahead_.empty() && !buildQueued_ && !half_; }
+    bool preparedAhead() const { return work_->idle(); }
+    // Does all the work ahead queued so far, now: a test's way to have the
+    // window ready without waiting on the clock.
+    void finishWorkAhead() { work_->finish(); }
     void setEventProbe(EventProbe* probe) { probe_ = probe; }
 
     // Only what the player can see and reach acts. A widget of a screen is
@@ -182,16 +187,26 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    friend class WorkAhead;
+    // The menus, the toolbar and the status panel (MainMenus.cpp).
     void buildMenus();
     void buildToolbar();
-    // Gives the next `count` toolbar keys their pictures.
-    void drawToolbarIcons(size_t count);
     void buildStatusPanel(QWidget* panel);
+    // The toolbar's pictures: drawn on the pool from the first paint on, and
+    // at the latest as the toolbar first shows.
+    void drawToolbarIcons(bool now);
+    void giveToolbarIcon(QAction* a);
+
     void syncViews();
     ScreenView* buildView(Screen* s);
+    // A new view of a screen, as its factory builds it; nullptr for a screen without a face.
+    ScreenView* makeView(Screen& s);
+    // A view made ready out of sight for a screen the game has loaded.
+    void adopt(Screen* s, ScreenView* v);
     void place(Screen* s, ScreenView* v);
     void restack();
-    void buildWaitingView();
+
+    // What the player can reach (PressRule.cpp).
     // The screen on view in front of all others, and the one a widget belongs to.
     ScreenView* frontView() const;
     const Screen* screenOf(const QWidget* w, const ScreenView** view) const;
@@ -202,18 +217,6 @@ private:
     // in, or the screen itself; the focus stays where it is only on `kept`,
     // a control of the front where the player left it.
     void focusFront(const QWidget* kept);
-    void prepareNext();
-    // A view made ready ahead in steps, one per turn of the event loop, each
-    // a few milliseconds at most: built by `make` (nothing to do when it
-    // builds none), laid out, brought up to date if it is a rehearsal, drawn
-    // out of sight, and each of its fonts met in turn; a rehearsal's view
-    // and record are thrown away at the end.
-    struct Warming;
-    using ViewMaker = std::function<ScreenView*(std::unique_ptr<Screen>& record)>;
-    void warmAhead(ViewMaker make, bool rehearsal, const std::type_info& type);
-    bool warmStep(Warming& w);
-    // Built out of sight like a rehearsal, but kept for its record's first use.
-    ScreenView* keepAhead(Screen& record);
 
     Game& game_;
     Bindings binds_;
@@ -222,26 +225,13 @@ private:
     std::deque<std::pair<QAction*, int>> toolbarIcons_; // keys still without their pictures
     std::map<std::type_index, ViewFactory> factories_;
     std::map<const Screen*, ScreenView*> views_;
-    // Views built ahead on the records the Game keeps for a first use, and
-    // the pieces of work that build them again for the next career.
-    std::map<std::type_index, ScreenView*> spares_;
-    std::vector<std::pair<ViewMaker, const std::type_info*>> spareMakers_;
+    WorkAhead* work_ = nullptr;
+    // The views kept ahead, made again for each career.
+    std::vector<std::pair<WorkAhead::Record, std::vector<AssetAt>>> kept_;
     unsigned generation_ = 0;
     bool acting_ = false;
-    bool buildQueued_ = false;
     const ScreenView* front_ = nullptr;
     EventProbe* probe_ = nullptr;
-    // A piece of work ahead: a step per call, until it says it is done.
-    struct Ahead {
-        std::function<bool()> step;
-        std::function<const char*()> what; // for the probe
-    };
-    std::deque<Ahead> ahead_;
-    // A waiting screen's view, built on one turn and laid out and placed on
-    // the next; taken at once if its screen comes on view meanwhile.
-    Screen* halfFor_ = nullptr;
-    QPointer<ScreenView> half_;
-    std::string waitingWhat_; // the step of a waiting view, for a measuring tool
     bool painted_ = false;
 };
 

@@ -270,24 +270,27 @@ private:
 } // namespace
 
 void registerShellViews(MainWindow& mw) {
-    // The first screen's two large pictures are drawn on other threads while
-    // the window builds it.
-    drawAssetSoon("start/1.svg", QSize(360, 200));
-    drawAssetSoon("main/2.svg", QSize(320, 64));
+    // The first screen's two large pictures are drawn on the pool while the
+    // window builds it.
+    drawAssetAhead("start/1.svg", QSize(360, 200), false);
+    drawAssetAhead("main/2.svg", QSize(320, 64), false);
     mw.registerView<start, LauncherView>();
     mw.registerView<Formstart, FormstartView>();
 }
 
+// In the order a player meets the screens, which the work ahead keeps: the
+// launcher and the new game, then a match day's first chance scene, some
+// seconds after "start game", and the rest of the week.
 void registerAllViews(MainWindow& mw) {
     registerShellViews(mw);
-    registerLeagueViews(mw);
-    registerMatchViews(mw);
+    registerBreakViews(mw);
+    registerChanceViews(mw);
     registerTrainingViews(mw);
+    registerMatchViews(mw);
+    registerLeagueViews(mw);
     registerLifeViews(mw);
     registerFernsViews(mw);
     registerSeasonViews(mw);
-    registerChanceViews(mw);
-    registerBreakViews(mw);
     registerDepotViews(mw);
     registerCasinoViews(mw);
     registerGeldpunktViews(mw);

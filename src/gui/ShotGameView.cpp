@@ -81,10 +81,7 @@ ShotGameView::ShotGameView(MainWindow& m, ShotGame& s, QWidget* parent, const ch
     binds.timer(this, ref(s.Timer1), [g] { g->Timer1_Timer(); }, [g] { return g->shotcharging == 1; });
 }
 
-void ShotGameView::drawStageAhead(MainWindow& mw, QSize size) {
-    mw.prepareAheadInSteps(keepAssetPixmapInSteps("action/goal.svg", size), "picture of the shot game drawn");
-    mw.prepareAheadInSteps(keepAssetPixmapInSteps("action/13.svg", size), "picture of the shot game drawn");
-}
+std::vector<AssetAt> ShotGameView::stagePictures(QSize size) { return {{"action/goal.svg", size}, {"action/13.svg", size}}; }
 
 QWidget* ShotGameView::stage(ShotGame& s, QSize size) {
     auto* st = new QFrame(this);

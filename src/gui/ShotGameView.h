@@ -13,10 +13,10 @@ namespace ks::gui {
 
 class ShotGameView : public ScreenView {
 public:
-    // The goal and the keeper ready, at the stage's `size`, drawn ahead in
-    // bands and kept: queued before the screen's view is rehearsed, they
-    // spare its build and its first refresh a large picture each.
-    static void drawStageAhead(MainWindow& mw, QSize size);
+    // The goal and the keeper ready, at the stage's `size`: kept ahead of
+    // the screen's rehearsal, they spare its build and its first refresh a
+    // large picture each.
+    static std::vector<AssetAt> stagePictures(QSize size);
 
 protected:
     // `own` is the screen's own style, after the shared one.

@@ -42,8 +42,7 @@ public:
 } // namespace
 
 void registerTorViews(MainWindow& mw) {
-    ShotGameView::drawStageAhead(mw, kGoalSize);
-    mw.registerView<Tor, TorView>();
+    mw.registerView<Tor, TorView>(ViewAhead::Rehearsed, ShotGameView::stagePictures(kGoalSize));
 }
 
 } // namespace ks::gui

@@ -25,6 +25,14 @@
 
 namespace ks::test {
 
+// Turns the event loop until `done` holds, for what the platform does in its
+// own time (a window's first paint). No bound on the clock: a busy machine
+// only makes it slower, and one that never gets there ends at the test
+// run's own timeout.
+template <class Done> void turnUntil(Done done) {
+    while (!done()) QTest::qWait(5);
+}
+
 // Saves a picture of a window when KS_SHOT names a folder; otherwise does nothing.
 inline void saveShot(QWidget& w, const char* name) {
     if (const char* dir = std::getenv("KS_SHOT")) {

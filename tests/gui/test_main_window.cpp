@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "state/Form3.h"
 #include "state/Form4.h"
 #include "support/Fakes.h"
+#include "GuiSupport.h"
 
 using namespace ks;
 
@@ -99,8 +102,8 @@ TEST_F(MainWindowSmoke, MenuActionsReachTheCoreAndTheRefreshShowsTheRecord) {
     EXPECT_TRUE(window->findChild<QAction*>("mnu1")->isChecked());
 }
 
-// The launcher loads the league screens behind it: their views come on the
-// following turns of the event loop, hidden, and at once when asked for.
+// The launcher loads the league screens behind it: their views are made
+// ready out of sight after the event, hidden, and at once when asked for.
 TEST_F(MainWindowSmoke, ScreensLoadedOutOfSightGetTheirViewsOnTheFollowingTurns) {
     ASSERT_TRUE(game.isLoaded<Form3>() && game.isLoaded<Form4>());
     ASSERT_FALSE(game.Form3().Visible || game.Form4().Visible);
@@ -109,8 +112,7 @@ TEST_F(MainWindowSmoke, ScreensLoadedOutOfSightGetTheirViewsOnTheFollowingTurns)
     QWidget* asked = view(&game.Form4());
     ASSERT_NE(asked, nullptr);
     EXPECT_FALSE(asked->isVisible());
-    for (int turn = 0; turn < 20 && !window->findChild<QWidget*>("screen_Form3"); ++turn)
-        QCoreApplication::processEvents();
+    window->finishWorkAhead();
     QWidget* waited = window->findChild<QWidget*>("screen_Form3");
     ASSERT_NE(waited, nullptr);
     EXPECT_EQ(waited, view(&game.Form3()));
@@ -219,26 +221,56 @@ TEST_F(MainWindowSmoke, ScreensOutOfSightGetTheirViewsAfterTheFirstPaint) {
     EXPECT_TRUE(built("screen_start"));
 
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return built("screen_Form4"); }, 5000));
+    test::turnUntil([&] { return built("screen_Form4"); });
 }
 
-// The chance scene's pictures are drawn a moment after the window has been
-// painted, a piece per turn of the event loop, and kept past the bounded cache: its
-// first showing in a match draws none of them.
-TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
+namespace {
+// The pieces of the work ahead, in the order they run.
+struct Pieces : gui::EventProbe {
+    std::vector<std::string> seen;
+    std::function<void(const std::string&)> at;
+    void eventStarts() override {}
+    void eventEnds() override {}
+    void pieceStarts(const char* what) override {
+        seen.emplace_back(what);
+        if (at) at(what);
+    }
+};
+} // namespace
+
+// The chance scene's pictures are drawn ahead on the pool and kept past the
+// bounded cache, before its view is built ahead: its first showing in a
+// match draws none of them. A match day's first chance comes a second or so
+// after "start game", so after the views of the screens the career holds,
+// the scene's is the first the work ahead makes ready.
+TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKeptFirst) {
     window.reset();
     Game shipped(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
     window = std::make_unique<gui::MainWindow>(shipped);
     window->act([&] { shipped.show(shipped.start()); });
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(200); // the work begins a moment after the first paint
-    for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
-
     const action scene(shipped); // its start values name its pictures
-    for (const Picture* p : {&scene.Image13, &scene.Image20, &scene.Image23, &scene.Image2}) {
+    const std::vector<const Picture*> pictures{&scene.Image13, &scene.Image20, &scene.Image23, &scene.Image2};
+    Pieces pieces;
+    std::vector<std::string> missing;
+    pieces.at = [&](const std::string& what) {
+        if (what != "view kept of action: built") return;
+        for (const Picture* p : pictures) {
+            const QString file = QString::fromStdString(p->list) + "/" + QString::number(p->number) + ".svg";
+            if (!gui::drawAssetAhead(file, QSize(480, 300), true)) missing.push_back(file.toStdString());
+        }
+    };
+    window->setEventProbe(&pieces);
+    window->finishWorkAhead();
+    window->setEventProbe(nullptr);
+    EXPECT_TRUE(missing.empty()) << "the view was built before its pictures were at hand: " << missing.front();
+    auto first = std::find_if(pieces.seen.begin(), pieces.seen.end(),
+                              [](const std::string& w) { return w.rfind("waiting view of ", 0) != 0; });
+    ASSERT_NE(first, pieces.seen.end());
+    EXPECT_EQ(*first, "view kept of action: pictures asked for");
+
+
+    for (const Picture* p : pictures) {
         const QPixmap drawn = gui::assetPixmap(QString::fromStdString(p->list), p->number, QSize(480, 300));
         ASSERT_FALSE(drawn.isNull()) << p->list << p->number;
         QPixmapCache::clear();
@@ -253,11 +285,9 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKept) {
 // rehearsed out of sight on a record of start values: that loads no screen,
 // runs no handler and leaves no widget behind.
 TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const std::vector<std::string> loaded = game.loadLog();
-    QTest::qWait(200); // the rehearsals begin a moment after the first paint
-    for (int turn = 0; turn < 80; ++turn) QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
+    window->finishWorkAhead();
+    ASSERT_TRUE(window->preparedAhead());
     EXPECT_EQ(game.loadLog(), loaded);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::set<QString> names;

@@ -89,9 +89,7 @@ TEST_F(ViewsOnView, AScreenOutOfSightShowsItsNewValuesTheMomentItComesOnView) {
     ASSERT_TRUE(table->isVisible());
     EXPECT_EQ(table->item(0, 1)->text(), "Kestrano Athletic");
     EXPECT_EQ(table->item(0, 2)->text(), "99");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(50);
-    ASSERT_FALSE(painted.seen.isEmpty());
+    test::turnUntil([&] { return !painted.seen.isEmpty(); });
     for (const QString& s : painted.seen) EXPECT_EQ(s, "Kestrano Athletic") << "painted stale";
     shot("views_on_view_ranking");
 }
@@ -124,7 +122,8 @@ TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
             if (!w->isVisible()) return w;
         return nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spare() != nullptr; }, 10000)) << "built once the window has settled";
+    window->finishWorkAhead();
+    ASSERT_NE(spare(), nullptr) << "made ready ahead";
     QWidget* ready = spare();
     ASSERT_FALSE(game.isLoaded<wm>());
 
@@ -140,7 +139,9 @@ TEST_F(ViewsOnView, TheTournamentScreensViewIsReadyBeforeTheSummer) {
     // A new career's summer finds a view ready again.
     const QPointer<QWidget> gone = ready;
     window->act([&] { game.unload<wm>(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !gone && spare() != nullptr; }, 10000));
+    window->finishWorkAhead();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!gone && spare() != nullptr);
 }
 
 // The titles come into being in the season-end press that shows them; their
@@ -151,7 +152,8 @@ TEST_F(ViewsOnView, TheTitlesViewIsReadyBeforeTheSeasonEnds) {
             if (!w->isVisible()) return w;
         return nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spare() != nullptr; }, 10000)) << "built once the window has settled";
+    window->finishWorkAhead();
+    ASSERT_NE(spare(), nullptr) << "made ready ahead";
     QWidget* ready = spare();
     ASSERT_FALSE(game.isLoaded<titel>());
 
@@ -204,7 +206,7 @@ TEST_F(ViewsOnView, AViewMadeReadyAheadLooksAsOneBuiltAtOnce) {
             if (&v->screen() == s) return true;
         return false;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->preparedAhead(); }, 30000));
+    window->finishWorkAhead();
 
     gui::MainWindow other(game);
     other.resize(1024, 740);
@@ -258,13 +260,14 @@ TEST_F(ViewsOnView, AMinuteBarsNewValueIsPaintedAfterTheRefreshNotInIt) {
     auto* bar = view(board)->findChild<QProgressBar*>("hze");
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(50);
+    // The paint the press asked for, before the bar's new value.
+    PaintedValues shown(bar);
+    test::turnUntil([&] { return !shown.seen.isEmpty(); });
 
     PaintedValues painted(bar);
     window->act([&] { board.hze.Value = 37; });
     EXPECT_TRUE(painted.seen.isEmpty()) << "painted inside the refresh";
     EXPECT_EQ(bar->value(), 37);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.seen.isEmpty(); }, 5000)) << "never painted";
+    test::turnUntil([&] { return !painted.seen.isEmpty(); });
     EXPECT_EQ(painted.seen.back(), 37);
 }

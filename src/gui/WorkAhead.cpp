@@ -1,0 +1,301 @@
+#include "gui/WorkAhead.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+#include <QSet>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "core/Game.h"
+#include "gui/Bindings.h"
+#include "gui/MainWindow.h"
+
+namespace ks::gui {
+
+// One view made ready, a stage a step. A press that comes meanwhile waits
+// for the step, so none may be long: the view's first layout and its first
+// paint each meet fonts, style rules and pictures, and every font met for
+// the first time costs a few milliseconds of its own.
+struct WorkAhead::Job {
+    enum Stage { Start, Build, Parts, Polish, Layout, Refresh, Draw, Fonts, Done };
+    Kind kind;
+    Record record;
+    std::vector<AssetAt> pictures;
+    Stage stage = Start;
+    int drawing = 0; // its pictures still being drawn on the pool
+    std::unique_ptr<Screen> own; // a rehearsal's record
+    Screen* rec = nullptr;
+    QPointer<ScreenView> view;
+    QPixmap canvas;
+    QList<QFont> fonts;
+    qsizetype font = 0;
+    int band = 0; // of the view's drawing
+    std::string what;
+
+    // What the next step does, for a measuring tool.
+    const char* label() {
+        static const char* const kinds[] = {"waiting view of ", "view kept of ", "rehearsal of "};
+        static const char* const steps[] = {"pictures asked for", "built", "a part built", "polished in part",
+                                            "laid out", "brought up to date", "drawn", "font met", "done"};
+        what = std::string(kinds[static_cast<int>(kind)]) + rec->name() + ": " + steps[stage];
+        return what.c_str();
+    }
+    ~Job() {
+        // A rehearsal cut short (the window closes) drops its view before its
+        // record; a view of the game's own records goes with its window.
+        if (kind == Kind::Rehearsal) delete view.data();
+    }
+};
+
+WorkAhead::WorkAhead(MainWindow& mw) : QObject(&mw), mw_(mw) {}
+
+WorkAhead::~WorkAhead() = default;
+
+void WorkAhead::queue(Kind kind, Record record, std::vector<AssetAt> pictures) {
+    auto job = std::make_shared<Job>();
+    job->kind = kind;
+    job->record = std::move(record);
+    job->pictures = std::move(pictures);
+    if (kind == Kind::Waiting) {
+        // Known at once, and first: the view belongs to the career under way.
+        std::unique_ptr<Screen> none;
+        job->rec = job->record(none);
+        job->stage = Job::Build;
+        auto after = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->kind != Kind::Waiting; });
+        jobs_.insert(after, job);
+    } else {
+        jobs_.push_back(job);
+    }
+    schedule();
+}
+
+void WorkAhead::start() {
+    started_ = true;
+    schedule();
+}
+
+void WorkAhead::schedule() {
+    if (!started_ || scheduled_) return;
+    if (std::none_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->drawing == 0; })) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        runNext();
+    });
+}
+
+void WorkAhead::runNext() {
+    runOne();
+    schedule();
+}
+
+bool WorkAhead::runOne() {
+    std::shared_ptr<Job> job;
+    while (!job) {
+        auto it = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->drawing == 0; });
+        if (it == jobs_.end()) return false;
+        // A job finds its record as it starts; one with none to make ready
+        // (loaded already, or kept already) ends without a piece of its own.
+        if (!(*it)->rec) (*it)->rec = (*it)->record((*it)->own);
+        if ((*it)->rec) job = *it;
+        else jobs_.erase(it);
+    }
+    // Held while it runs: a step may queue jobs of its own.
+    EventProbe* probe = mw_.probe_;
+    if (probe) probe->pieceStarts(job->label());
+    const bool done = step(job);
+    if (probe) probe->pieceEnds();
+    if (done) {
+        if (auto at = std::find(jobs_.begin(), jobs_.end(), job); at != jobs_.end()) jobs_.erase(at);
+        end(*job);
+    }
+    return true;
+}
+
+bool WorkAhead::step(const std::shared_ptr<Job>& held) {
+    Job& job = *held;
+    switch (job.stage) {
+    case Job::Start: {
+        // Its pictures come before the view, which would draw each of them
+        // whole in one step as it is built.
+        const std::weak_ptr<Job> waiting = held;
+        for (const AssetAt& p : job.pictures) {
+            const bool atHand = drawAssetAhead(p.file, p.size, true, this, [this, waiting] {
+                if (auto j = waiting.lock()) --j->drawing;
+                schedule();
+            });
+            if (!atHand) ++job.drawing;
+        }
+        job.stage = Job::Build;
+        return false;
+    }
+    case Job::Build:
+        job.view = mw_.makeView(*job.rec);
+        if (!job.view) return true;
+        job.view->hide();
+        job.view->polishLater();
+        job.stage = job.view->whole() ? Job::Polish : Job::Parts;
+        return false;
+    default:
+        break;
+    }
+    // A view deleted under the job (its record went) is done with.
+    if (!job.view) return true;
+    switch (job.stage) {
+    case Job::Parts:
+        job.view->buildNextPart();
+        if (job.view->whole()) job.stage = Job::Polish;
+        return false;
+    case Job::Polish:
+        if (job.view->polishSome()) job.stage = Job::Layout;
+        return false;
+    case Job::Layout:
+        job.view->adjustSize();
+        // A waiting view is placed as it is: its screen is the game's own and
+        // is drawn as it comes on view.
+        job.stage = job.kind == Kind::Waiting ? Job::Done : job.kind == Kind::Rehearsal ? Job::Refresh : Job::Draw;
+        return job.stage == Job::Done;
+    case Job::Refresh:
+        // Not for a kept view: no timer of a record out of play may start.
+        // It catches up, as any view does, when its screen comes on view.
+        // A rehearsal's timers stop in the same step, before any can tick.
+        job.view->refresh();
+        job.view->detach();
+        job.stage = Job::Draw;
+        return false;
+    case Job::Draw: {
+        // Drawn at the screen's density, so that the fonts and glyphs met are
+        // the ones the window draws with; a band of the view per step, as a
+        // whole screen takes over ten milliseconds to draw.
+        const int height = job.view->height();
+        const int bands = std::max(1, (height + 39) / 40);
+        if (job.band == 0) {
+            const qreal dpr = mw_.devicePixelRatioF();
+            job.canvas = QPixmap(job.view->size() * dpr);
+            job.canvas.setDevicePixelRatio(dpr);
+        }
+        const int top = height * job.band / bands, bottom = height * (job.band + 1) / bands;
+        job.view->render(&job.canvas, QPoint(0, top), QRegion(0, top, job.view->width(), bottom - top));
+        if (++job.band < bands) return false;
+        QSet<QString> seen;
+        for (QWidget* c : job.view->findChildren<QWidget*>()) {
+            const QFont f = c->font();
+            if (!seen.contains(f.key())) {
+                seen.insert(f.key());
+                job.fonts.push_back(f);
+            }
+        }
+        job.stage = Job::Fonts;
+        return false;
+    }
+    case Job::Fonts: {
+        // Every glyph of every font the view uses, not only those of its
+        // start captions: names and figures come later. One font a step.
+        static const QString glyphs = QString::fromUtf8(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?-+*/%()'\"&"
+            " \u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u00e9\u00e8\u00e1\u00e0\u00f1\u00e7\u00b7\u2026");
+        if (job.font < job.fonts.size()) {
+            QPainter p(&job.canvas);
+            const QFont& f = job.fonts[job.font++];
+            p.setFont(f);
+            p.drawText(QPointF(0, 2 * QFontMetricsF(f).ascent()), glyphs);
+        }
+        if (job.font < job.fonts.size()) return false;
+        job.canvas = QPixmap();
+        job.stage = Job::Done;
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+void WorkAhead::end(Job& job) {
+    if (!job.view) return;
+    if (job.kind == Kind::Rehearsal) return; // the job drops it with its record
+    const auto& live = mw_.game().zOrder();
+    if (std::find(live.begin(), live.end(), job.rec) != live.end()) {
+        // The game took the record meanwhile, out of sight: the view is its own now.
+        mw_.adopt(job.rec, job.view);
+        return;
+    }
+    kept_.push_back(job.view);
+}
+
+ScreenView* WorkAhead::take(const Screen* record) {
+    for (auto it = jobs_.begin(); it != jobs_.end(); ++it)
+        if ((*it)->rec == record && (*it)->kind != Kind::Rehearsal) {
+            ScreenView* v = (*it)->view;
+            jobs_.erase(it);
+            return v;
+        }
+    for (auto it = kept_.begin(); it != kept_.end(); ++it)
+        if (*it && &(*it)->screen() == record) {
+            ScreenView* v = *it;
+            kept_.erase(it);
+            return v;
+        }
+    return nullptr;
+}
+
+bool WorkAhead::has(const Screen* record) const {
+    return std::any_of(jobs_.begin(), jobs_.end(), [&](const auto& j) { return j->rec == record; }) ||
+           std::any_of(kept_.begin(), kept_.end(), [&](const auto& v) { return v && &v->screen() == record; });
+}
+
+void WorkAhead::dropGone(const std::vector<Screen*>& live) {
+    const Game& game = mw_.game();
+    auto gone = [&](const Screen* s) {
+        return std::find(live.begin(), live.end(), s) == live.end() && !game.heldAhead(s);
+    };
+    auto drop = [](ScreenView* v) {
+        if (!v) return;
+        v->detach();
+        v->deleteLater();
+    };
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        Job& j = **it;
+        if (j.kind == Kind::Rehearsal || !j.rec || !gone(j.rec)) {
+            ++it;
+            continue;
+        }
+        drop(j.view);
+        it = jobs_.erase(it);
+    }
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (*it && !gone(&(*it)->screen())) {
+            ++it;
+            continue;
+        }
+        drop(*it);
+        it = kept_.erase(it);
+    }
+}
+
+void WorkAhead::finish() {
+    started_ = true;
+    do takeAssetDrawings();
+    while (runOne());
+}
+
+void prepareSystemAhead() {
+    static bool asked = false;
+    if (asked) return;
+    asked = true;
+    QFont usual = QApplication::font();
+    usual.setPointSize(10); // the size of the screens' text and boxes
+    QThreadPool::globalInstance()->start([usual] {
+        QDBusConnection::sessionBus();
+        QFontDatabase::families();
+        QFontMetrics(usual).height();
+        QImageReader::supportedImageFormats();
+    });
+}
+
+} // namespace ks::gui

@@ -1,0 +1,105 @@
+#pragma once
+// The window's work ahead: whatever a player may meet later is made ready
+// before he meets it, out of sight, so that no press waits for a first view,
+// font or picture. It is one queue of jobs, each making one view ready in
+// one list of stages, a piece per turn of the event loop from the window's
+// first paint on: a press that comes meanwhile waits for one piece at most.
+// Pictures are drawn on the pool and handed to the main thread by a queued
+// call; a job whose pictures are still being drawn lets the others go first.
+//
+// What the queue serves, in the order it takes them:
+// - the views of screens a handler loaded out of sight (the first match day
+//   loads half the game): they belong to the career under way;
+// - views kept for a screen's first use, on the record the Game made ahead
+//   for it (screens that come into being in the event that shows them);
+// - rehearsals: a view of a screen not yet loaded, on a record of start
+//   values, built, drawn and thrown away, so that its fonts and style rules
+//   have been met before the screen's own first view.
+// Kept views and rehearsals go in the order the views were registered, which
+// is the order a player meets their screens (registerAllViews).
+
+#include <QList>
+#include <QFont>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ks {
+class Screen;
+}
+
+namespace ks::gui {
+
+class MainWindow;
+class ScreenView;
+class EventProbe;
+
+// A picture of assets/ at the size a view shows it.
+struct AssetAt {
+    QString file;
+    QSize size;
+};
+
+class WorkAhead : public QObject {
+public:
+    enum class Kind { Waiting, Kept, Rehearsal };
+    // Gives the job its record once it starts: the loaded screen's (Waiting),
+    // the one the Game made ahead (Kept), or one of its own in `own`
+    // (Rehearsal); nullptr when there is nothing left to make ready.
+    using Record = std::function<Screen*(std::unique_ptr<Screen>& own)>;
+
+    explicit WorkAhead(MainWindow& mw);
+    ~WorkAhead() override;
+
+    // Queues a view to be made ready; `pictures` are kept before it is built.
+    void queue(Kind kind, Record record, std::vector<AssetAt> pictures = {});
+    // Starts the queue once the window has been painted, so that the work
+    // never stands between the first screen and the display; nothing runs
+    // before.
+    void start();
+    // The view made or being made ready for `record`, taken out of the
+    // queue; the caller builds what is left of it. Nothing is kept for a
+    // record that is taken: the job ends.
+    ScreenView* take(const Screen* record);
+    // True while a job for `record` is queued or its view is kept.
+    bool has(const Screen* record) const;
+    // Drops every view made ready for a record the Game no longer holds.
+    void dropGone(const std::vector<Screen*>& live);
+    bool idle() const { return jobs_.empty(); }
+    // Runs every queued piece now, waiting for the pictures being drawn:
+    // for tests, which must never wait on the clock for the window's work.
+    void finish();
+    void setProbe(EventProbe* probe) { probe_ = probe; }
+
+private:
+    struct Job;
+    void schedule();
+    void runNext();
+    // One piece of the first job not waiting for its pictures; false when there is none.
+    bool runOne();
+    bool step(const std::shared_ptr<Job>& job);
+    // Ends a job: a waiting view is placed, a kept one stays kept, a rehearsal goes.
+    void end(Job& job);
+
+    MainWindow& mw_;
+    std::deque<std::shared_ptr<Job>> jobs_;
+    std::vector<QPointer<ScreenView>> kept_;
+    EventProbe* probe_ = nullptr;
+    bool started_ = false;
+    bool scheduled_ = false;
+};
+
+// What the window waits for at its first use of each, done once a run on the
+// pool while the window is built: the font database and the first font of a
+// size, the session bus that the first button's caption asks for on behalf
+// of accessibility, and the list of image readers.
+void prepareSystemAhead();
+
+} // namespace ks::gui
