@@ -90,18 +90,19 @@ void Form1::UpDown1_Change(int) {
     tottrain = CInt(train.Caption.num());
     Label5[5].Caption = str(sat16(tottrain - tfit));
 
+    if (tfit < train.Caption.num())
+        for (auto& u : UpDown1) u.Enabled = true;
+    boundCounters();
+}
+
+void Form1::boundCounters() {
     // While points are left every counter may rise to 5; once they are all
     // given, each counter is capped at its own value so that points can only
     // be moved, not added. A week whose points were cut below what is already
     // given (the low-fitness budget of the toolbar) is held the same way.
-    if (tfit < train.Caption.num()) {
-        for (auto& u : UpDown1) {
-            u.Enabled = true;
-            u.Max = 5;
-        }
-    } else {
-        for (size_t i = 0; i < 5; ++i) UpDown1[i].Max = *given[i];
-    }
+    double given = 0;
+    for (const UpDown& u : UpDown1) given += u.Value;
+    for (UpDown& u : UpDown1) u.Max = given < train.Caption.num() ? 5 : u.Value;
 }
 
 void Form1::stepCounter(int Index, int delta) {

@@ -84,6 +84,9 @@ public:
     // ---- handlers ----------------------------------------------------------
     // A counter's value changed; its Label5 caption already holds the new value.
     void UpDown1_Change(int Index);
+    // The counters' upper bounds for the points given and the week's points,
+    // which the file does not hold: a change of a counter and a load set them.
+    void boundCounters();
     // "Start the training week". The load step runs it once by itself.
     void Command1_Click();
     // The counters' arrows: one step within the counter's bounds, then its

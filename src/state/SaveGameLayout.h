@@ -387,6 +387,9 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         // The face is the verdict of a trained week: it shows while the
         // trained skills do, whatever week the running game was in.
         f1.Picture1.Visible = f1.nTb.Visible;
+        // So are the counters' bounds, for the saved points, whatever the
+        // running game's counters allowed.
+        f1.boundCounters();
     });
 
     for (size_t k = 0; k < 7; ++k) s.text(KS_FIELD(g.Form2().Label2[k].Caption));

@@ -3,7 +3,11 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "match/Form1.h"
+#include "match/Form2.h"
 #include "shell/Formstart.h"
 #include "state/Form4.h"
 #include "GuiSupport.h"
@@ -85,4 +89,53 @@ TEST_F(TrainingViewSmoke, CountersAndTheStartButtonReachTheRecord) {
     EXPECT_TRUE(child<QLabel>("Picture1")->isVisible());
     EXPECT_FALSE(child<QPushButton>("UpDown1_down_1")->isEnabled());
     shot("form1_trained");
+}
+
+// A load over a week whose points were all given: the loaded week is open,
+// and every counter's "+" takes the player's press, up to the week's budget.
+class TrainingAfterALoad : public test::WindowFixture {};
+
+TEST_F(TrainingAfterALoad, EveryCounterTakesItsPointsUpToTheBudgetOverAWeekWhosePointsWereGiven) {
+    game.Formstart().Text1_Change("Tom");
+    pressStartGame();
+    // The next week, opened by the week advance, saved before its training.
+    rnd.script.assign(400, 0.5);
+    game.frmMDI().tlbMDI_ButtonClick("Spiel");
+    game.Form2().Command1_Click();
+    game.frmMDI().tlbMDI_ButtonClick("Training");
+    game.collectGarbage();
+    rnd.script.clear();
+    Form1& f1 = game.Form1();
+    const int budget = CInt(f1.Label5[5].Caption.num());
+    ASSERT_GE(budget, 2);
+    const std::string saved = folder.file("open.qvl");
+    ui.files.push_back(saved);
+    game.frmMDI().mnuSpeichern_Click();
+    // Every point on the first skill, and the week trained.
+    while (f1.Label5[5].Caption.num() > 0) f1.UpDown1_UpClick(0);
+    rnd.script.assign(32, 0.5);
+    f1.Command1_Click();
+    rnd.script.clear();
+
+    openWindow(game);
+    ui.files.push_back(saved);
+    ASSERT_TRUE(test::chooseFromMenu(*window, "mnuOeffnen"));
+    ASSERT_EQ(ui.boxes.back().title, "Loaded.");
+    QWidget* v = view(game.Form1());
+    ASSERT_TRUE(v && v->isVisible());
+    ASSERT_EQ(text(v, "Label5_5").toStdString(), std::to_string(budget));
+    auto up = [&](int i) { QTest::mouseClick(v->findChild<QPushButton*>(QString("UpDown1_up_%1").arg(i)), Qt::LeftButton); };
+    // A point on each of the other skills in turn, as far as the budget goes.
+    const int others = std::min(budget, 4);
+    for (int i = 1; i <= others; ++i) {
+        up(i);
+        EXPECT_EQ(text(v, QString("Label5_%1").arg(i).toUtf8().constData()).toStdString(), "1") << "the + of skill " << i;
+    }
+    EXPECT_EQ(text(v, "Label5_5").toStdString(), std::to_string(budget - others));
+    // The budget spent, no counter rises past it.
+    if (others == budget) {
+        up(1);
+        EXPECT_EQ(text(v, "Label5_1").toStdString(), "1");
+        EXPECT_EQ(text(v, "Label5_5").toStdString(), "0");
+    }
 }

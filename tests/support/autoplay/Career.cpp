@@ -28,6 +28,7 @@
 #include "state/Form4.h"
 #include "state/League.h"
 #include "state/SaveGame.h"
+#include "support/autoplay/ControlDump.h"
 
 namespace ks::autoplay {
 
@@ -110,15 +111,13 @@ bool SameAfterSaveAndLoad(Game& game, const std::string& folder, std::string& wh
         why = "the saved game does not load: " + *problem;
         return false;
     }
-    // The coach's face is not in the file: the loader derives it from the
-    // saved week, and it must come out as the game had it.
+    // Not all of the training screen is in the file: the loader derives the
+    // rest (the coach's face, the counters' bounds) from the saved week, and
+    // every control must come out as the game had it.
     if (const Form1* was = game.find<Form1>()) {
-        const Picture& had = was->Picture1;
-        const Picture& got = fresh.Form1().Picture1;
-        if (got.Visible != had.Visible || got.number != had.number) {
-            why = "the coach's face loads " + std::string(got.Visible ? "shown" : "hidden") + " as picture " +
-                  std::to_string(got.number) + " where the game had it " + (had.Visible ? "shown" : "hidden") +
-                  " as picture " + std::to_string(had.number);
+        const std::string diff = FirstDifference(DumpControls(*was), DumpControls(fresh.Form1()));
+        if (!diff.empty()) {
+            why = "the training screen as the game had it, then as it loads: " + diff;
             return false;
         }
     }
@@ -187,6 +186,12 @@ Career::Career(const CareerSetup& setup, Checks& checks, const std::string& save
 }
 
 Career::~Career() = default;
+
+void Career::drawAfresh(uint64_t gameSeed, uint64_t playerSeed) {
+    *clock_ = test::FakeClock{};
+    rnd_.takeStateOf(CareerRandom(*clock_, gameSeed));
+    pick_.takeStateOf(CareerRandom(*clock_, playerSeed));
+}
 
 void Career::startGame() {
     Game& g = *game_;

@@ -130,6 +130,10 @@ public:
     // The player of its weeks, for a benchmark that plays part of a week itself.
     AutoPlayer& player() { return *player_; }
     const CareerRecord& record() const { return record_; }
+    // Sets the clock back to its start, and the game and the player draw
+    // from these seeds from here on, whatever they drew before: careers in
+    // different states then draw alike.
+    void drawAfresh(uint64_t gameSeed, uint64_t playerSeed);
 
 private:
     // A copy of a running career, loaded from its saved game, sharing its
