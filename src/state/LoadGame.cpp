@@ -55,23 +55,24 @@ std::string misfit(const std::string& line, const savegame::Rule& r, std::option
                "\"" + r.word + "\" " + d.when;
     }
     if (r.orEmpty && line.empty()) return {};
-    double hi = r.hi;
+    double lo = r.lo, hi = r.hi;
     const char* when = "";
     if (r.top) {
         const savegame::Top t = r.top(known, G);
-        if (t.hi < hi) {
-            hi = std::max(r.lo, t.hi);
+        if (t.hi < hi || t.lo > lo) {
+            hi = std::max(r.lo, std::min(hi, t.hi));
+            lo = std::max(lo, t.lo);
             when = t.when;
         }
     }
     if (savegame::isNumberText(line)) {
         if (r.held) return {};
         const double v = held.value_or(val(line));
-        if (v >= r.lo && v <= hi && (!r.whole || v == std::floor(v))) return {};
+        if (v >= lo && v <= hi && (!r.whole || v == std::floor(v))) return {};
     }
     std::string shown = line.size() > 30 ? line.substr(0, 30) + "..." : line;
     return "holds \"" + shown + "\" where a saved game holds " + r.what + ", a " + (r.whole ? "whole " : "") +
-           "number from " + str(r.lo) + " to " + str(hi) + (*when ? std::string(" ") + when : "") +
+           "number from " + str(lo) + " to " + str(hi) + (*when ? std::string(" ") + when : "") +
            (r.orEmpty ? " or nothing" : "");
 }
 

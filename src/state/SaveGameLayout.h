@@ -27,7 +27,9 @@
 // match day, the player's age) the rule says how. Money is the exception:
 // play holds it to a ceiling, and a file of any size loads held there.
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -86,7 +88,7 @@ inline constexpr int FlagPictures = 7;
 // them in a first pass over the file, so a range may depend on a line before
 // or after its own, and judges them before the lines that depend on them: a
 // damaged key is named itself, never the line whose range it spoils.
-enum class Key { None, Age, MatchDay, Competition, EuropeanTies, EuropeanWeeks, Count };
+enum class Key { None, Age, MatchDay, Competition, EuropeanTies, EuropeanWeeks, EuropeanRound, WeekNumber, Count };
 
 struct Known {
     std::array<double, static_cast<size_t>(Key::Count)> value{};
@@ -94,10 +96,12 @@ struct Known {
 };
 
 // A tighter top of a range, from other fields of the file and the league's
-// last club index G, with the case it applies in for the message.
+// last club index G, with the case it applies in for the message; and where
+// play keeps one, a higher bottom. Where the two cross, nothing fits.
 struct Top {
     double hi;
     const char* when;
+    double lo = -std::numeric_limits<double>::infinity();
 };
 using TopOf = Top (*)(const Known&, int G);
 
@@ -194,11 +198,30 @@ inline constexpr Top MatchDayTop(const Known& k, int G) {
 // and moves the match day on by one; both start the season at 0.
 inline constexpr Top PointsTop(const Known& k, int) { return {3 * k[Key::MatchDay], "by the match day"}; }
 inline constexpr Top CardsTop(const Known& k, int) { return {k[Key::MatchDay], "by the match day"}; }
-// A Champions-league group round is two matches and one European tie. The
-// season end clears the points, but the ties of the season before are cleared
-// only in the new season's first week: until then there are none.
+// A European tie is played in the week it is set up for: in a European week
+// the week's own tie is still to come. The ties of the season before are
+// cleared only in the new season's first week, whatever the weeks set up.
+inline constexpr double MostEuropeanTies = 7;
+inline constexpr Top EuropeanTiesTop(const Known& k, int) {
+    if (k[Key::MatchDay] == 0) return {MostEuropeanTies, ""};
+    if (k[Key::Competition] == static_cast<double>(Competition::European))
+        return {k[Key::EuropeanWeeks] - 1, "in a European week, by the European weeks set up"};
+    return {k[Key::EuropeanWeeks], "by the European weeks set up"};
+}
+// A Champions-league group round is two matches in one European week, so at
+// most 6 points and one European tie; the group has three rounds. The points
+// stay within 6 a tie played, and leave 6 for each group round still to come:
+// the week's own, where the number of its European match says a group round,
+// and each round the European round has not reached. The season end clears
+// the points, but the ties of the season before are cleared only in the new
+// season's first week: until then there are none.
+inline constexpr double GroupRounds = 3;
 inline constexpr Top GroupPointsTop(const Known& k, int) {
     if (k[Key::MatchDay] == 0) return {0, "before the season's first match day"};
+    double toCome = std::max(0.0, GroupRounds - k[Key::EuropeanRound]);
+    if (k[Key::Competition] == static_cast<double>(Competition::European) && k[Key::WeekNumber] <= GroupRounds) ++toCome;
+    const double byRounds = 6 * (GroupRounds - toCome);
+    if (byRounds < 6 * k[Key::EuropeanTies]) return {byRounds, "by the group rounds still to come"};
     return {6 * k[Key::EuropeanTies], "by the European ties played"};
 }
 // A cup round comes in the week after each cup match day while the club is
@@ -211,8 +234,13 @@ inline constexpr Top CupRoundTop(const Known& k, int) {
     return {passed, "by the match day"};
 }
 // The European round goes up with each European week the season has set up,
-// so the weeks still to come keep it within its last.
-inline constexpr Top EuropeanRoundTop(const Known& k, int) { return {k[Key::EuropeanWeeks], "by the European weeks set up"}; }
+// so the weeks still to come keep it within its last; a European week has its
+// round set up.
+inline constexpr Top EuropeanRoundTop(const Known& k, int) {
+    if (k[Key::Competition] == static_cast<double>(Competition::European))
+        return {k[Key::EuropeanWeeks], "in a European week, by the European weeks set up", 1};
+    return {k[Key::EuropeanWeeks], "by the European weeks set up"};
+}
 // The table's caption of the week's match says "match day" in a league week
 // and nowhere else: a cup, European or national week sets its own, and the
 // next league day is set up one below the counter only when it reads
@@ -392,7 +420,9 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         f1.boundCounters();
     });
 
-    for (size_t k = 0; k < 7; ++k) s.text(KS_FIELD(g.Form2().Label2[k].Caption));
+    // The number of the week's match: the match day, the cup or European
+    // round, or the national match's number.
+    for (size_t k = 0; k < 7; ++k) s.text(KS_FIELD(g.Form2().Label2[k].Caption), k == 1 ? Rule{}.as(Key::WeekNumber) : Rule{});
     s.var(KS_FIELD(g.Form2().altst));
     s.text(KS_FIELD(g.Form2().Label1.Caption));
     s.text(KS_FIELD(g.Form2().aufg.Caption));
@@ -404,12 +434,12 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.num(KS_FIELD(g.Form2().rueck), Within("the resignation from the national team", 0, 1));
     s.num(KS_FIELD(g.Form2().Spielart), Within("the competition of the week's match", Competition::League, Competition::National).as(Key::Competition));
     s.num(KS_FIELD(g.Form2().Runde), Within("the cup round", 0, 6).upTo(CupRoundTop));
-    s.num(KS_FIELD(g.Form2().Rundeue), Within("the European round", 0, 7).upTo(EuropeanRoundTop));
+    s.num(KS_FIELD(g.Form2().Rundeue), Within("the European round", 0, 7).as(Key::EuropeanRound).upTo(EuropeanRoundTop));
     s.num(KS_FIELD(g.Form2().gewp), Within("the cup place", 0, 1));
     s.num(KS_FIELD(g.Form2().ausf), Held("the matches still to sit out", 0, LongestAbsence));
     s.num(KS_FIELD(g.Form2().gesu), Within("the salary level", 0, 10));
     s.num(KS_FIELD(g.Form2().b), Within("the cup matches won", 0, 7));
-    s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, 7).as(Key::EuropeanTies));
+    s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, MostEuropeanTies).as(Key::EuropeanTies).upTo(EuropeanTiesTop));
     s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, 7).as(Key::EuropeanWeeks));
     s.num(KS_FIELD(g.Form2().gewue), Within("the European place", 0, 1));
     s.var(KS_FIELD(g.Form2().nat));

@@ -82,6 +82,8 @@ TEST_F(SaveGame, SavingAndLoadingGiveBackTheCareerForBothLeagueSizes) {
         game.Form1().dif = 6;
         game.Form3().chpu.Caption = "5";
         game.Form2().bue = 1; // one group round played
+        game.Form2().cu = 1;
+        game.Form2().Rundeue = 1;
         game.Form2().Spieltag = 4; // in the week after it
         game.erg().spa.Caption = "";
 
@@ -648,9 +650,17 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
 TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
     // A cup, European or national week comes with its caption on the table (line 148).
     struct Edit { int line; const char* value; };
-    struct Case { const char* country; Edit edit; Edit with = {0, ""}; Edit also = {0, ""}; Edit caption = {0, ""}; } cases[] = {
+    struct Case {
+        const char* country;
+        Edit edit;
+        Edit with = {0, ""};
+        Edit also = {0, ""};
+        Edit caption = {0, ""};
+        Edit weeks = {0, ""};
+        Edit round = {0, ""};
+    } cases[] = {
         {"Germany", {323 + 90, " 35 "}, {327 + 90, " 1 "}, {148, "Cup round"}},
-        {"England", {323 + 100, " 39 "}, {327 + 100, " 2 "}, {148, "UEFA-Cup"}},
+        {"England", {323 + 100, " 39 "}, {327 + 100, " 2 "}, {148, "UEFA-Cup"}, {335 + 100, " 7 "}, {329 + 100, " 7 "}},
         {"Germany", {323 + 90, " 34 "}},
         {"England", {323 + 100, " 38 "}, {327 + 100, " 3 "}, {148, "Quali"}},
         {"England", {11, " 19 "}},
@@ -659,7 +669,8 @@ TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
         {"Germany", {171 + 2, "105"}, {323 + 90, " 35 "}, {327 + 90, " 1 "}, {148, "Cup round"}},
         {"Germany", {327 + 90, " 3 "}, {148, "match day"}}, // the summer tournament's national match, before the season
         {"Germany", {347 + 90, "34"}, {323 + 90, " 34 "}},
-        {"Germany", {156, "18"}, {334 + 90, " 3 "}, {323 + 90, " 10 "}}, // after the group's three ties
+        // After the group's three weeks and ties.
+        {"Germany", {156, "18"}, {334 + 90, " 3 "}, {323 + 90, " 15 "}, {}, {335 + 90, " 3 "}, {329 + 90, " 3 "}},
         {"Germany", {85, "31"}, {6, "45"}},
         {"Germany", {5, " "}},             {"Germany", {392 + 90, ""}},
         {"Germany", {359 + 90, "-700 "}}, {"Germany", {335 + 90, " 7 "}},    {"Germany", {6, "15"}}};
@@ -668,7 +679,7 @@ TEST_F(SaveGame, TheEndsOfEachRangeLoad) {
         newProgram();
         startCareer(c.country);
         Lines l = save(folder.file("ends.qvl"));
-        for (const Edit& e : {c.edit, c.with, c.also, c.caption})
+        for (const Edit& e : {c.edit, c.with, c.also, c.caption, c.weeks, c.round})
             if (e.line) line(l, e.line) = e.value;
         ui.boxes.clear();
         loadLines(l);

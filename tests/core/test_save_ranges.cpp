@@ -1,11 +1,16 @@
 // Every ranged line of the saved game at both ends of its range, in saves the
 // game wrote at the moments of a season where play is most at its edges: a
 // file that loads must play on and save files that load, or be refused under
-// its own line. The ranges are the loader's own (SaveGameLayout.h), so the
-// test follows them as they change.
+// its own line. Linked lines the same in pairs: each field another's range
+// depends on at both ends, with each line whose top it moves at the top that
+// then follows, the two refused under one of them or played on. The ranges
+// are the loader's own (SaveGameLayout.h), so the test follows them as they
+// change.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -73,18 +78,27 @@ RangeTable rangesOf(Game& g, const std::vector<std::string>& lines) {
     return t;
 }
 
-// The ends of a line's range in this file: its bounds, and the top other
-// fields of the file give it where that is lower.
+// The ends of a line's range in this file: its bounds, and the top and
+// bottom other fields of the file give it where they are tighter.
 std::vector<double> endsOf(const Ranged& f, const savegame::Known& known, int G) {
     std::vector<double> ends{f.rule.lo, f.rule.hi};
     if (f.rule.top) {
-        const double top = std::max(f.rule.lo, f.rule.top(known, G).hi);
-        if (top < f.rule.hi && top > f.rule.lo) ends.push_back(top);
+        const savegame::Top t = f.rule.top(known, G);
+        for (double end : {t.hi, t.lo})
+            if (end < f.rule.hi && end > f.rule.lo) ends.push_back(end);
     }
     return ends;
 }
 
+// The top of a line's range that other fields of the file give it, within its bounds.
+double topOf(const Ranged& f, const savegame::Known& known, int G) {
+    return std::clamp(f.rule.top(known, G).hi, f.rule.lo, f.rule.hi);
+}
+
 std::string lineFor(const Ranged& f, double v) { return f.kind == Ranged::Text ? str(v) : saveNum(v); }
+
+// The number a key's line gives the checker, as RangeTable notes it.
+double noted(const Ranged& f, double v) { return f.kind == Ranged::Num ? CInt(v) : v; }
 
 struct Moment {
     std::string name;
@@ -121,9 +135,11 @@ std::vector<Moment> momentsOf(const CareerSetup& setup, int seasons) {
             keep("a cup week");
             keepLines("the week before a cup week", weekBefore);
         }
-        if (f2.Spielart == Competition::European) {
-            keep("a European week");
-            keepLines("the week before a European week", weekBefore);
+        // The first and the last round of the Champions-league group, and the first after it.
+        if (f2.Spielart == Competition::European && (f2.Rundeue == 1 || f2.Rundeue == 3 || f2.Rundeue == 4)) {
+            const std::string round = "a European week of round " + std::to_string(f2.Rundeue);
+            keep(round);
+            keepLines("the week before " + round, weekBefore);
         }
         if (f2.Spielart == Competition::League && f2.Spieltag == 2 * G) keep("the last league week");
         // No save is offered during the summer tournament: its mark is on
@@ -171,6 +187,24 @@ std::ostream& operator<<(std::ostream& os, const Probe& p) {
     return os << p.country << " club " << p.club << " seed " << p.seed;
 }
 
+// Damaged files with linked lines, each inside the range the other gives it,
+// that loaded and played on into saves the loader refused (1-based line
+// numbers): each must play on or be refused under one of its lines.
+struct Damaged {
+    std::string country, moment;
+    std::vector<std::pair<size_t, std::string>> lines;
+};
+const Damaged damaged[] = {
+    // The European ties played and the Champions-league points, in the week
+    // of the third and of the first group pairing.
+    {"Spain", "a European week of round 3", {{334 + 100, " 3 "}, {156, "18"}}},
+    {"Netherlands", "a European week of round 1", {{334 + 90, " 7 "}, {156, "18"}}},
+    // The points after the group, with the European round back in it.
+    {"Germany", "the week before a European week of round 4", {{329 + 90, " 1 "}, {156, "18"}}},
+    // ... and in the week after the group, with its match numbered as a group match.
+    {"Germany", "a European week of round 4", {{312 + 90, "1"}, {156, "18"}}},
+};
+
 } // namespace
 
 class SaveRanges : public ::testing::TestWithParam<Probe> {};
@@ -184,20 +218,41 @@ TEST_P(SaveRanges, EachEndLoadsAndPlaysOnOrIsRefusedUnderItsOwnLine) {
     const auto moments = momentsOf(setup, p.seasons);
     std::set<std::string> names;
     for (const auto& m : moments) names.insert(m.name.substr(p.country.size() + 2));
-    for (const char* want : {"week 0", "a cup week", "the week before a cup week", "a European week",
-                             "the week before a European week", "the last league week",
+    for (const char* want : {"week 0", "a cup week", "the week before a cup week", "a European week of round 1",
+                             "a European week of round 3", "the week before a European week of round 1", "the last league week",
                              "match day 0 of a new season", "match day 0 after a summer tournament"})
         EXPECT_TRUE(names.count(want)) << p.country << " reaches " << want;
 
     test::TempFolder folder("/dev/shm");
     const std::string path = folder.file("edited.qvl");
-    int loaded = 0, refused = 0;
+    int loaded = 0, refused = 0, pairs = 0;
+    PlayerUi ui;
+    test::FakeClock clock;
+    MixingRandom rnd(clock, 1);
+    NoSound snd;
+    test::FakeDisplay display;
+    // Loads the file; empty when it loads and plays on into saves that load,
+    // else why it is refused (under a line) or what went wrong after.
+    struct Verdict {
+        std::optional<std::string> refusal;
+        std::string fault;
+    };
+    auto verdict = [&](const std::vector<std::string>& lines) {
+        Verdict v;
+        EXPECT_TRUE(writeLines(path, lines));
+        Game probe(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+        v.refusal = LoadGameFile(probe, path);
+        if (v.refusal) ++refused;
+        else {
+            ++loaded;
+            v.fault = playsOn(path, folder.path());
+        }
+        return v;
+    };
+    auto under = [](const std::string& problem, size_t line) {
+        return problem.rfind("line " + std::to_string(line + 1) + " ", 0) == 0;
+    };
     for (const auto& m : moments) {
-        PlayerUi ui;
-        test::FakeClock clock;
-        MixingRandom rnd(clock, 1);
-        NoSound snd;
-        test::FakeDisplay display;
         Game layout(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
         layout.LeagueLastIndex = m.G;
         const RangeTable table = rangesOf(layout, m.lines);
@@ -209,34 +264,70 @@ TEST_P(SaveRanges, EachEndLoadsAndPlaysOnOrIsRefusedUnderItsOwnLine) {
                 auto lines = m.lines;
                 lines[f.line] = lineFor(f, v);
                 if (lines[f.line] == m.lines[f.line]) continue;
-                ASSERT_TRUE(writeLines(path, lines));
                 const std::string at = m.name + ", line " + std::to_string(f.line + 1) + " (" + f.rule.what +
                                        ") at " + lines[f.line];
-                Game probe(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
-                if (auto problem = LoadGameFile(probe, path)) {
-                    ++refused;
-                    const std::string own = "line " + std::to_string(f.line + 1) + " ";
-                    if (problem->rfind(own, 0) != 0) {
+                const Verdict one = verdict(lines);
+                if (one.refusal) {
+                    if (!under(*one.refusal, f.line)) {
                         bool dependent = false;
-                        for (size_t d : table.dependent)
-                            if (problem->rfind("line " + std::to_string(d + 1) + " ", 0) == 0) dependent = true;
-                        EXPECT_TRUE(key && dependent) << at << " is refused under another line: " << *problem;
+                        for (size_t d : table.dependent) dependent = dependent || under(*one.refusal, d);
+                        EXPECT_TRUE(key && dependent) << at << " is refused under another line: " << *one.refusal;
                     }
                     continue;
                 }
-                ++loaded;
-                const std::string fault = playsOn(path, folder.path());
-                EXPECT_TRUE(fault.empty()) << at << " loads, then " << fault;
+                EXPECT_TRUE(one.fault.empty()) << at << " loads, then " << one.fault;
+                if (!key) continue;
+                // Each line whose top the key moves, at its new top.
+                savegame::Known moved = table.known;
+                moved.value[static_cast<size_t>(f.rule.key)] = noted(f, v);
+                for (const Ranged& d : table.ranged) {
+                    if (!d.rule.top || d.line == f.line) continue;
+                    const double top = topOf(d, moved, m.G);
+                    if (top == topOf(d, table.known, m.G)) continue;
+                    auto both = lines;
+                    both[d.line] = lineFor(d, top);
+                    if (both[d.line] == m.lines[d.line]) continue;
+                    ++pairs;
+                    const Verdict two = verdict(both);
+                    const std::string atBoth =
+                        at + " and line " + std::to_string(d.line + 1) + " (" + d.rule.what + ") at " + both[d.line];
+                    if (two.refusal)
+                        EXPECT_TRUE(under(*two.refusal, f.line) || under(*two.refusal, d.line))
+                            << atBoth << " is refused under another line: " << *two.refusal;
+                    else
+                        EXPECT_TRUE(two.fault.empty()) << atBoth << " loads, then " << two.fault;
+                }
             }
+        }
+    }
+    for (const Damaged& r : damaged) {
+        if (r.country != p.country) continue;
+        const std::string name = p.country + ", " + r.moment;
+        const auto m = std::find_if(moments.begin(), moments.end(), [&](const Moment& m) { return m.name == name; });
+        ASSERT_NE(m, moments.end()) << name;
+        auto lines = m->lines;
+        std::string at = name;
+        for (const auto& [line, text] : r.lines) {
+            lines[line - 1] = text;
+            at += ", line " + std::to_string(line) + " at " + text;
+        }
+        const Verdict v = verdict(lines);
+        if (v.refusal) {
+            bool named = false;
+            for (const auto& edit : r.lines) named = named || under(*v.refusal, edit.first - 1);
+            EXPECT_TRUE(named) << at << " is refused under another line: " << *v.refusal;
+        } else {
+            EXPECT_TRUE(v.fault.empty()) << at << " loads, then " << v.fault;
         }
     }
     EXPECT_GT(loaded, 0);
     EXPECT_GT(refused, 0);
-    std::cout << p.country << ": " << moments.size() << " moments, " << loaded << " files loaded and played on, "
-              << refused << " refused\n";
+    std::cout << p.country << ": " << moments.size() << " moments, " << pairs << " linked pairs, " << loaded
+              << " files loaded and played on, " << refused << " refused\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, SaveRanges,
-                         ::testing::Values(Probe{"Germany", 11, 1, 3}, Probe{"England", 2, 0, 3}),
+                         ::testing::Values(Probe{"Germany", 11, 1, 3}, Probe{"England", 2, 0, 3},
+                                           Probe{"Spain", 1, 0, 3}, Probe{"Netherlands", 1, 2, 3}),
                          [](const auto& info) { return info.param.country; });
 
