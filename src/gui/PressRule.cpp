@@ -75,9 +75,9 @@ bool MainWindow::reaches(const QWidget* w, const QRect& part, bool pointer) cons
 }
 
 void MainWindow::bringForward(const QWidget* w) {
-    // A press on what shows of a match beneath the launcher of "End game" or
-    // the statistics screen of "Playing on" brings it to the front, so that
-    // they never hide for good a match that goes on.
+    // A press on what shows of a screen behind the one in front brings it to
+    // the front, as a child window comes forward, where the rule of
+    // MayBringForward lets it: never out of a navigation lock.
     const ScreenView* view = nullptr;
     const Screen* s = screenOf(w, &view);
     if (!s || !MayBringForward(game_, *s)) return;

@@ -43,17 +43,31 @@ void ScreenSwitch(Game& game, Screen& target, int soundNo) {
         if (s != &target && s->inSwitchSet()) game.hide(*s);
 }
 
+namespace {
+// Every lock disables every key, and a finished career leaves two of them:
+// the toolbar is free only with all of its keys enabled.
+bool NavigationFree(Game& game) {
+    const auto& buttons = game.frmMDI().tlbMDI.Buttons;
+    return std::all_of(buttons.begin(), buttons.end(), [](const ToolButton& b) { return b.Key.empty() || b.Enabled; });
+}
+} // namespace
+
 bool MayBringForward(Game& game, const Screen& pressed) {
-    if (!CareerStarted(game) || !pressed.Visible || game.inFront(pressed)) return false;
+    // A screen that waits for another (the board under the paper) stays
+    // behind it, lock or none.
+    if (!CareerStarted(game) || !pressed.Visible || game.inFront(pressed) || !pressed.takesPresses()) return false;
     const Screen* launcher = game.find<start>();
     if (&pressed == launcher || &pressed == game.find<Formstart>()) return false;
     const Screen* statistics = game.find<Form4>();
     const bool endGame = EndGameLauncherOpen(game);
+    const bool free = NavigationFree(game);
     const auto& z = game.zOrder();
     auto it = std::find(z.begin(), z.end(), &pressed);
     if (it == z.end()) return false;
     return std::all_of(it + 1, z.end(), [&](const Screen* s) {
-        return !s->Visible || s == statistics || (endGame && s == launcher);
+        if (!s->Visible || s == statistics) return true;
+        if (s == launcher) return endGame;
+        return free;
     });
 }
 

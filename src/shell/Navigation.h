@@ -25,13 +25,15 @@ void ScreenSwitch(Game& game, Screen& target, int soundNo = -1);
 // Places a screen at the top-left corner and shows it, hiding nothing.
 void ShowAtCorner(Game& game, Screen& target);
 
-// The toolbar is the only navigation between the screens, so a press on what
-// shows of a screen behind the one in front brings it forward only where it
-// must: where the launcher of "End game" or the statistics screen of
-// "Playing on" lies over a screen of the running career (a match or its
-// chance scene goes on beneath them). Nothing else lies over the pressed
-// screen, so nothing is ever brought over a screen that holds a navigation
-// lock, nor over the launcher before a career.
+// Every screen is a child window of the main window: a press on what shows
+// of a screen behind the one in front brings it forward where no navigation
+// lock holds (the toolbar's keys are all enabled), whatever lies over it; and
+// where the launcher of "End game" or the statistics screen of "Playing on"
+// is all that lies over a screen of the running career (a match or its
+// chance scene goes on beneath them), lock or none. So nothing is ever
+// brought over a screen that holds a lock, nor over the launcher before a
+// career; and a screen that waits for another one (`takesPresses`) is never
+// brought over it.
 bool MayBringForward(Game& game, const Screen& pressed);
 // Brings the pressed screen forward where that may be; the player leaves the
 // launcher of "End game" by it, as by "Playing on".

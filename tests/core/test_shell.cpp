@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "chance/erg.h"
 #include "life/Form5.h"
 #include "life/Tor.h"
 #include "life/depot.h"
 #include "life/ferns.h"
 #include "life/frmcasino.h"
 #include "life/geldpunkt.h"
+#include "match/Form1.h"
+#include "match/Form2.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
 #include "shell/frmMDI.h"
@@ -442,10 +445,11 @@ TEST_F(ShellTest, AModeTheDisplayCannotShowStillPlays) {
     EXPECT_TRUE(game.Formstart().Visible);
 }
 
-// A press on what shows of a screen behind the one in front brings it forward
-// only over the launcher of "End game" and the statistics screen of "Playing
-// on": never over a screen that holds a navigation lock, never before a career.
-TEST_F(ShellTest, OnlyTheLauncherOfEndGameAndTheStatisticsScreenLetACoveredScreenForward) {
+// Where a navigation lock holds, a press on what shows of a screen behind the
+// one in front brings it forward only over the launcher of "End game" and the
+// statistics screen of "Playing on": never over the screen that holds the
+// lock, never before a career.
+TEST_F(ShellTest, UnderALockOnlyTheLauncherOfEndGameAndTheStatisticsScreenLetACoveredScreenForward) {
     programStart();
     EXPECT_FALSE(MayBringForward(game, game.Formstart())) << "the launcher before a career";
     mdi().mnuDEnde_Click();
@@ -492,6 +496,108 @@ TEST_F(ShellTest, OnlyTheLauncherOfEndGameAndTheStatisticsScreenLetACoveredScree
         BringForward(game, lock);
         EXPECT_TRUE(game.inFront(lock));
         // A new career for the next case.
+        mdi().mnuNeu_Click();
+        game.collectGarbage();
+        startCareer();
+    }
+}
+
+// Where no lock holds, every screen is a child window of the main window: a
+// press on what shows of one behind brings it forward, over whatever lies in
+// front of it, and leaves a launcher of "End game" that lay there. A lock
+// taken by a finished career keeps that from it, and so does a screen that
+// waits for the one over it.
+TEST_F(ShellTest, WhereNoLockHoldsAPressBringsACoveredScreenForward) {
+    programStart();
+    play();
+    startCareer();
+    rnd.script.assign(2000, 0.5);
+    // The toolbar's keys and the four menu items a lock takes.
+    auto navigation = [&] {
+        std::string o;
+        for (const auto& b : mdi().tlbMDI.Buttons) o += b.Enabled ? '1' : '0';
+        for (const MenuItem* m : {&mdi().mnuÖffnen, &mdi().mnuSpeichern, &mdi().mnuNeu, &mdi().mnutor}) o += m->Enabled ? '1' : '0';
+        return o;
+    };
+    // The ranking the practice game ends on lies over the screen it was opened from.
+    auto practice = [&](const char* key) {
+        mdi().tlbMDI_ButtonClick(key);
+        Screen* under = game.zOrder().back();
+        mdi().mnutor_Click();
+        game.Tor().Command1_Click(); // "Finish training"
+        EXPECT_TRUE(game.inFront(game.Form3()));
+        return under;
+    };
+    struct Case {
+        const char* what;
+        std::function<Screen*()> cover; // lays screens over one, which it returns
+        bool forward;
+    };
+    const Case cases[] = {
+        {"the ranking over the training", [&] { return practice("Training"); }, true},
+        {"the ranking over the private screen", [&] { return practice("Privat"); }, true},
+        {"the statistics of \"Playing on\" over the ranking over the training",
+         [&] {
+             Screen* under = practice("Training");
+             mdi().mnuDEnde_Click();
+             playingOn();
+             return under;
+         },
+         true},
+        {"the launcher of \"End game\" over the ranking over the training",
+         [&] {
+             Screen* under = practice("Training");
+             mdi().mnuDEnde_Click();
+             return under;
+         },
+         true},
+        // The match-day key refused for the open training locks the menu
+        // items, not the toolbar.
+        {"the training over the private screen",
+         [&] {
+             mdi().tlbMDI_ButtonClick("Privat");
+             game.Form1().Command1.Enabled = true;
+             mdi().tlbMDI_ButtonClick("Spiel");
+             EXPECT_TRUE(game.inFront(game.Form1()));
+             EXPECT_FALSE(mdi().mnuSpeichern.Enabled);
+             return &game.Form5();
+         },
+         true},
+        {"the ranking over the training, the keys of a finished career",
+         [&] {
+             Screen* under = practice("Training");
+             NavigationLock(game, 1, 19, LockLoad | LockSave | LockBeatGoalie);
+             NavigationUnlock(game, 2, 2, LockNew);
+             NavigationUnlock(game, 4, 4, 0);
+             return under;
+         },
+         false},
+        {"the paper over the board of the week it closed",
+         [&] {
+             mdi().tlbMDI_ButtonClick("Spiel"); // the first week: no match, only its close
+             game.Form2().Command1_Click();
+             EXPECT_TRUE(game.inFront(game.erg()));
+             return &game.Form2();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen* under = c.cover();
+        game.collectGarbage();
+        ASSERT_TRUE(under->Visible);
+        ASSERT_FALSE(game.inFront(*under));
+        const Screen* front = game.zOrder().back();
+        const std::string locks = navigation();
+        EXPECT_EQ(MayBringForward(game, *under), c.forward);
+        BringForward(game, *under);
+        EXPECT_EQ(game.inFront(*under), c.forward);
+        EXPECT_EQ(game.inFront(*front), !c.forward);
+        game.collectGarbage(); // the launcher that was in front
+        EXPECT_EQ(navigation(), locks) << "a lock taken or escaped";
+        if (c.forward) {
+            EXPECT_FALSE(game.isLoaded<start>()) << "no launcher left open behind the career";
+        }
         mdi().mnuNeu_Click();
         game.collectGarbage();
         startCareer();

@@ -3,6 +3,7 @@
 // ways to read its views, and pictures of it for looking at a screen after a
 // change.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -64,9 +65,10 @@ inline std::vector<std::string> cutCaptions(const QWidget& root) {
 }
 
 // A point of `covered`'s view, in its own coordinates, that no view of a
-// screen in front of it lies over: what shows of it beside them. Null when
-// nothing shows.
-inline QPoint stripOf(gui::MainWindow& window, Game& game, const Screen& covered) {
+// screen in front of it lies over: what shows of it beside them; with `bare`,
+// one on nothing the player works with, so that a click there is aimed at the
+// screen, not at one of its controls. Null when nothing shows.
+inline QPoint stripOf(gui::MainWindow& window, Game& game, const Screen& covered, bool bare = false) {
     QWidget* v = window.viewOf(&covered);
     if (!v) return {};
     const auto& z = game.zOrder();
@@ -80,7 +82,11 @@ inline QPoint stripOf(gui::MainWindow& window, Game& game, const Screen& covered
     for (int y = 5; y < v->height(); y += 10)
         for (int x = 5; x < v->width(); x += 10) {
             const QPoint at = v->mapTo(window.centralArea(), QPoint(x, y));
-            if (std::none_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(at); })) return {x, y};
+            if (std::any_of(over.begin(), over.end(), [&](const QRect& r) { return r.contains(at); })) continue;
+            bool onNothing = true;
+            for (QWidget* w = v->childAt(x, y); bare && w && w != v; w = w->parentWidget())
+                onNothing = onNothing && w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractButton*>(w);
+            if (onNothing) return {x, y};
         }
     return {};
 }

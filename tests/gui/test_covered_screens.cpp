@@ -368,6 +368,7 @@ protected:
             }
         return clicks;
     }
+    static QWidget* focus() { return QApplication::focusWidget(); }
     QWidget* frontView() {
         for (auto s = shipped.zOrder().rbegin(); s != shipped.zOrder().rend(); ++s)
             if ((*s)->Visible)
@@ -399,6 +400,50 @@ TEST_F(NoWayAround, TheTrainingScreenBesideThePracticeGameStaysBehindIt) {
     // The practice game's own way out unlocks.
     QTest::mouseClick(view(shipped.Tor())->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_TRUE(window->findChild<QAction*>("mnuSpeichern")->isEnabled());
+}
+
+// After "Finish training" the ranking lies over the training screen the
+// practice game was opened from, and no lock holds any more: a press on what
+// shows of the training brings it forward, as a child window comes forward,
+// with the keys on the screen itself; the next press starts the training
+// week. The same press changed nothing while the practice game held its lock.
+TEST_F(NoWayAround, AfterThePracticeGameAPressOnTheTrainingBesideTheRankingBringsItForward) {
+    ASSERT_NO_FATAL_FAILURE(startCareer());
+    // The first week closed, so that the training of the next one is open.
+    toolbarKey("Spiel");
+    QTest::mouseClick(view(shipped.Form2())->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    toolbarKey("Training");
+    const Form1& f1 = shipped.Form1();
+    ASSERT_TRUE(f1.Command1.Enabled) << "the week's training is open";
+    QWidget* training = view(f1);
+    menu("mnutor");
+    const QPoint besidePractice = test::stripOf(*window, shipped, f1, true);
+    ASSERT_FALSE(besidePractice.isNull()) << "the training shows beside the practice game";
+    QTest::mouseClick(training, Qt::LeftButton, {}, besidePractice);
+    EXPECT_TRUE(shipped.inFront(shipped.Tor())) << "the practice game's lock holds";
+
+    QTest::mouseClick(view(shipped.Tor())->findChild<QPushButton*>("Command1"), Qt::LeftButton); // "Finish training"
+    ASSERT_TRUE(shipped.inFront(shipped.Form3()));
+    ASSERT_TRUE(f1.Visible);
+    const QPoint besideRanking = test::stripOf(*window, shipped, f1, true);
+    ASSERT_FALSE(besideRanking.isNull()) << "the training shows beside the ranking";
+    QTest::mouseClick(training, Qt::LeftButton, {}, besideRanking);
+    ASSERT_TRUE(shipped.inFront(f1)) << "the training came forward";
+    EXPECT_EQ(frontView(), training);
+    EXPECT_TRUE(f1.Command1.Enabled) << "the press that brought it forward trained nothing";
+    // A key typed now presses nothing that starts the week.
+    EXPECT_TRUE(focus() == training) << "the keys on " << (focus() ? focus()->objectName().toStdString() : "nothing");
+    QTest::keyClick(focus(), Qt::Key_Space);
+    EXPECT_TRUE(f1.Command1.Enabled);
+    // The dives choice and "Start the training week" take their presses.
+    const int other = f1.schalb[0].Value ? 1 : 0;
+    auto* dives = training->findChild<QAbstractButton*>(QString("schalb_%1").arg(other));
+    ASSERT_TRUE(dives && dives->isVisible());
+    QTest::mouseClick(dives, Qt::LeftButton);
+    EXPECT_TRUE(f1.schalb[static_cast<size_t>(other)].Value) << "the dives choice";
+    QTest::mouseClick(training->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(f1.Command1.Enabled) << "the training week started";
+    EXPECT_TRUE(f1.nTb.Visible);
 }
 
 TEST_F(NoWayAround, ThePrivateScreenBesideThePracticeGameLeadsToNoDepot) {
