@@ -17,6 +17,9 @@ public:
     explicit action(Game& g);
     // Runs before the first field of a career's scene is written.
     void Form_Load() override;
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const action&) const = default;
 
     // ---- public variables --------------------------------------------------
     int16_t wasi = 0;   // the kind of chance being played; 1 = penalty kick

@@ -15,6 +15,9 @@ public:
     explicit erg(Game& g);
     // A new career's first paper announces the signing.
     void Form_Load() override;
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const erg&) const = default;
 
     // 0 the magazine's title; 1..3 the box headings "Private", "Finance", "Sports".
     std::array<Label, 4> Label2;

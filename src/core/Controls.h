@@ -1,7 +1,8 @@
 #pragma once
 // The values a screen's controls show. Screens are records of these, so the
 // game state is exactly what the player could read off the screens; the Qt
-// view only draws them.
+// view only draws them. Controls compare by value, member by member, so a
+// record can compare as its declaration stands (see Screen).
 
 #include <cstdint>
 #include <functional>
@@ -84,18 +85,24 @@ struct Label {
     HookedText Caption;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const Label&) const = default;
 };
 
 struct Button {
     HookedText Caption;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const Button&) const = default;
 };
 
 struct Frame {
     HookedText Caption;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const Frame&) const = default;
 };
 
 struct CheckBox {
@@ -103,6 +110,8 @@ struct CheckBox {
     HookedInt Value = 0; // 0 unchecked, 1 checked
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const CheckBox&) const = default;
 };
 
 struct OptionButton {
@@ -110,6 +119,8 @@ struct OptionButton {
     bool Value = false;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const OptionButton&) const = default;
 };
 
 struct TextBox {
@@ -117,6 +128,8 @@ struct TextBox {
     bool Visible = true;
     bool Enabled = true;
     bool Locked = false;
+
+    bool operator==(const TextBox&) const = default;
 };
 
 // An ordered list of text items. Reading at or past the end gives "",
@@ -141,10 +154,14 @@ struct ListBox {
     void RemoveItem(int i) {
         if (i >= 0 && i < ListCount()) items.erase(items.begin() + i);
     }
+
+    bool operator==(const ListBox&) const = default;
 };
 
 struct ComboBox : ListBox {
     HookedText Text;
+
+    bool operator==(const ComboBox&) const = default;
 };
 
 struct ProgressBar {
@@ -152,6 +169,8 @@ struct ProgressBar {
     double Min = 0;
     double Max = 100;
     bool Visible = true;
+
+    bool operator==(const ProgressBar&) const = default;
 };
 
 struct Slider {
@@ -160,6 +179,8 @@ struct Slider {
     int Max = 10;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const Slider&) const = default;
 };
 
 struct UpDown {
@@ -168,6 +189,8 @@ struct UpDown {
     int Max = 10;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const UpDown&) const = default;
 };
 
 // A picture from an image list by number (0 = no picture).
@@ -176,11 +199,15 @@ struct Picture {
     int number = 0;
     bool Visible = true;
     bool Enabled = true;
+
+    bool operator==(const Picture&) const = default;
 };
 
 struct Timer {
     bool Enabled = false;
     int Interval = 0; // milliseconds
+
+    bool operator==(const Timer&) const = default;
 };
 
 struct MenuItem {
@@ -188,6 +215,8 @@ struct MenuItem {
     bool Enabled = true;
     bool Checked = false;
     bool Visible = true;
+
+    bool operator==(const MenuItem&) const = default;
 };
 
 // A variable of no fixed type: never assigned, a number, or a text.
@@ -214,6 +243,8 @@ public:
         if (auto s = std::get_if<std::string>(&v_)) return *s;
         return {};
     }
+
+    bool operator==(const Variant&) const = default;
 
 private:
     std::variant<std::monostate, double, std::string> v_;

@@ -44,6 +44,12 @@ public:
     int Left = 0;
     int Top = 0;
 
+    // Shown or hidden, and where: what the screen's state holds besides its
+    // own members. A record that must compare as a whole defaults its own
+    // comparison, which takes this and every member it declares, so no
+    // member can be left out of it.
+    bool operator==(const Screen& o) const { return Visible == o.Visible && Left == o.Left && Top == o.Top; }
+
 private:
     const char* name_;
     bool inSwitchSet_;

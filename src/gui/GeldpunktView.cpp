@@ -58,7 +58,17 @@ public:
         result->setObjectName("Label2");
         result->setWordWrap(true);
         result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        result->setMinimumHeight(62);
+        // The result keeps its room, hidden or not, and the room holds the two
+        // lines of the longest results: "End" beside it and the panels above
+        // keep their places whatever shows. The label measures the two lines
+        // itself, in the font its style gives it.
+        result->ensurePolished();
+        result->setText("x\nx");
+        result->setMinimumHeight(result->sizeHint().height());
+        result->setText("");
+        QSizePolicy keep = result->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        result->setSizePolicy(keep);
         // An empty result shows no empty box. One binder decides whether it
         // shows: two that each set it would show and hide it again at every
         // refresh, and leave the card to be laid out anew each time.

@@ -105,9 +105,11 @@ QWidget* ShotGameView::stage(ShotGame& s, QSize size) {
         if (g->Versuche.Caption == "0") lastRing_ = -1;
         QString list = "action";
         int number = 13;
+        // What the shot did, not the result text: the studio's sixth shot
+        // puts its closing line there.
         if (g->shotcharging != 1 && lastRing_ >= 0) {
-            if (g->ere.Caption == "Hit!") number = 2;
-            else if (g->ere.Caption == "Past!") list = "keeper", number = lastRing_ == 0 ? 1 : 9;
+            if (g->shotHit()) number = 2;
+            else list = "keeper", number = lastRing_ == 0 ? 1 : 9;
         }
         QString k = list + "/" + QString::number(number);
         if (k != key) {

@@ -29,6 +29,9 @@ class Form6 : public Screen {
 public:
     explicit Form6(Game& g);
     void Form_Load() override;
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const Form6&) const = default;
 
     // All score captions are whole numbers as decimal text, "0" at creation.
     Label score;                 // the career score as last summed by the toolbar

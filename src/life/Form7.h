@@ -12,6 +12,9 @@ namespace ks {
 class Form7 : public Screen {
 public:
     explicit Form7(Game& g);
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const Form7&) const = default;
 
     // 0 resignation from the national team, or taking it back (the toolbar's
     // key writes the caption that fits Form2.rueck before it shows the screen),

@@ -59,6 +59,9 @@ void ShotGame::abandonShot() {
         for (int i = 0; ring(i); ++i) ring(i)->Enabled = true;
 }
 
+// Within two units of the mark, 23 to 27, is a hit.
+bool ShotGame::shotHit() const { return 2 * std::fabs(shotpower - 25) <= 4; }
+
 void ShotGame::Image1_MouseUp(int Index) {
     Picture* target = ring(Index);
     // Only a release that ends a press is a shot.
@@ -69,10 +72,7 @@ void ShotGame::Image1_MouseUp(int Index) {
     shottime = game.clock.monotonicMs();
     shotpower = clampPower(roundHalfEven(powerUnits(shotstart, shottime)));
     schu.Value = shotpower;
-    const double v = schu.Value;
-    // Within two units of the mark, 23 to 27, is a hit.
-    const double d = 2 * std::fabs(v - 25);
-    if (d <= 4) {
+    if (shotHit()) {
         ere.Caption = "Hit!";
         SoundCue(game, kSoundHit);
         CountUp(treffer);

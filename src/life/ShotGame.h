@@ -49,6 +49,10 @@ public:
     int64_t shottime = 0;     // the latest bar update or the release
     double shotpower = 0;     // the released shot's power, 1 to 50
 
+    // Whether the latest released shot went in. The result caption says so
+    // too, but a screen may put its own words there once the shot is counted.
+    bool shotHit() const;
+
 protected:
     // `holdsPressedRing`: the pressed ring takes no presses until it is let go.
     ShotGame(Game& g, const char* name, int timerMs, double barMin, bool holdsPressedRing);

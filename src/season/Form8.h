@@ -10,6 +10,9 @@ namespace ks {
 class Form8 : public Screen {
 public:
     explicit Form8(Game& g);
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const Form8&) const = default;
 
     Label Label5;  // the award's heading
     Label Label1;  // the footballer of the year

@@ -37,6 +37,9 @@ void FinalWinnersFromTheTieRecords(Game& g);
 class titel : public Screen {
 public:
     explicit titel(Game& g);
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const titel&) const = default;
 
     Label tme;  // league champion
     Label ttor; // the league's top scorer

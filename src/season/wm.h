@@ -20,6 +20,9 @@ inline constexpr const char* EuropeanChampionship = "European championship";
 class wm : public Screen {
 public:
     explicit wm(Game& g);
+    // Made ahead, it must equal a new record after any amount of play: compared
+    // member by member as declared, so a member added later is compared too.
+    bool operator==(const wm&) const = default;
 
     Label tur;        // the tournament's name; empty while no tournament runs
     Label nation;     // the player's nation

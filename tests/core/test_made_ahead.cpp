@@ -25,7 +25,10 @@ using namespace ks;
 
 namespace {
 
-// A record as lines of "control: value", for a comparison that names the control.
+// A record as lines of "control: value", to name the controls where two
+// records differ. Whether they differ is the records' own comparison, which
+// takes every member as declared; these lists only name, and a member they
+// leave out still counts.
 class Dump {
 public:
     std::vector<std::string> lines;
@@ -134,11 +137,17 @@ protected:
     template <class T> void expectAgree(Game& played) {
         const T& madeAhead = game.madeAhead<T>();
         SCOPED_TRACE(madeAhead.name());
-        const std::vector<std::string> ahead = dump(madeAhead);
         const T atFirstUse(played);
-        const std::vector<std::string> made = dump(atFirstUse);
+        if (madeAhead == atFirstUse) return;
+        ADD_FAILURE() << "the record made ahead is not the one its first use makes";
+        const std::vector<std::string> ahead = dump(madeAhead), made = dump(atFirstUse);
         ASSERT_EQ(ahead.size(), made.size());
-        for (size_t i = 0; i < ahead.size(); ++i) EXPECT_EQ(ahead[i], made[i]);
+        size_t named = 0;
+        for (size_t i = 0; i < ahead.size(); ++i) {
+            EXPECT_EQ(ahead[i], made[i]);
+            named += ahead[i] != made[i];
+        }
+        EXPECT_GT(named, 0u) << "they differ in a member that dump() does not list: add it there to see which";
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "life/Form5.h"
 #include "life/depot.h"
@@ -128,4 +129,45 @@ TEST_F(MoneyViews, APressPartyRaisesThePressValueAndEndSumsTheFortune) {
     toolbar("tlb_Statistik");
     EXPECT_EQ(game.Form4().prbo.Caption, "5");
     EXPECT_TRUE(view(game.Form4())->isVisible());
+}
+
+// The spending screen gives each button its place once: a result showing
+// below the purchases, one line long or two, moves and resizes nothing.
+TEST_F(MoneyViews, TheSpendingButtonsKeepTheirPlacesWhenAResultShows) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::mouseClick(child(f5, "Command3"), Qt::LeftButton);
+    const geldpunkt& g = game.geldpunkt();
+    QWidget* v = view(g);
+    ASSERT_TRUE(v && v->isVisible());
+    // The buttons by name and the two panels that hold them by their order.
+    auto places = [v] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        std::map<std::string, std::string> at;
+        int panel = 0;
+        for (const QWidget* w : v->findChildren<QWidget*>()) {
+            QString name = w->objectName();
+            if (w->property("role") == "panel") name = QString("panel %1").arg(panel++);
+            else if (!qobject_cast<const QPushButton*>(w)) continue;
+            const QRect r(w->mapTo(v, QPoint()), w->size());
+            at[name.toStdString()] =
+                QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        }
+        return at;
+    };
+    const auto before = places();
+    ASSERT_EQ(before.size(), 13u) << "the purchases, the advisers, \"End\" and two panels";
+    ASSERT_FALSE(child<QLabel>(g, "Label2")->isVisible());
+    test::saveShot(*v, "geldpunkt_before_result");
+
+    // A press party's success takes a line, the big present's failure two.
+    struct Case { const char* button; double draw; } cases[] = {{"Command2_0", 0.9}, {"Command2_2", 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        rnd.push({c.draw});
+        QTest::mouseClick(child(g, c.button), Qt::LeftButton);
+        ASSERT_TRUE(child<QLabel>(g, "Label2")->isVisible()) << "the result shows";
+        const auto after = places();
+        test::saveShot(*v, (std::string("geldpunkt_result_") + c.button).c_str());
+        for (const auto& [name, at] : before) EXPECT_EQ(after.at(name), at) << name;
+    }
 }

@@ -167,8 +167,11 @@ TEST_F(ReopenedViews, ThePracticeGameEndedWithARingHeldOpensAgainReadyToShoot) {
     press(tor, "Command1");
 }
 
-// The TV studio, left after its six shots and entered again at the next
-// appearance, shows its keeper ready and the interview anew.
+// The TV studio shows every shot's outcome, the sixth too, whose result
+// text is the closing line; left and entered again at the next appearance, it
+// shows its keeper ready and the interview anew. Its goal stays hidden until
+// the interview is over, so a paint of the reopened screen cannot show a
+// stale keeper: the keeper's own picture is checked as the screen comes back.
 TEST_F(ReopenedViews, TheTvStudioOpensAgainAsItsRecordStands) {
     // Known to the press and the audience, so the studio invites him.
     window->act([&] {
@@ -177,21 +180,32 @@ TEST_F(ReopenedViews, TheTvStudioOpensAgainAsItsRecordStands) {
     });
     toolbar("presse");
     const Form7& f7 = game.Form7();
+    // The first visit ends on a save at the upper ring, the second on a goal.
+    struct Visit { int firstHeld; const char* list; int number; } visits[] = {{250, "keeper", 1}, {450, "action", 2}};
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         press(f7, "Command1_5"); // "TV appearance"
         const ferns& show = game.ferns();
         ASSERT_TRUE(show.Visible);
-        if (visit == 1) expectFirstPaintIsTheRecords(show, "ferns");
+        auto* keeper = child<QLabel>(show, "keeper");
+        ASSERT_NE(keeper, nullptr);
+        if (visit == 1) {
+            EXPECT_TRUE(keeper->pixmap().toImage() == picture("action", 13, keeper->size()))
+                << "the keeper of the last visit's sixth shot";
+            expectFirstPaintIsTheRecords(show, "ferns");
+        }
         for (int answer = 0; answer < 3; ++answer) press(show, "Command1_0");
         ASSERT_TRUE(show.Frame1.Visible);
         if (visit == 1) {
-            auto* keeper = child<QLabel>(show, "keeper");
-            ASSERT_NE(keeper, nullptr);
             EXPECT_TRUE(keeper->pixmap().toImage() == picture("action", 13, keeper->size()));
             expectFirstPaintIsTheRecords(show, "ferns_studio");
         }
-        for (int shot = 0; shot < 6; ++shot) shoot(show, shot < 3 ? "Image1_1" : "Image1_0", shot % 2 ? 450 : 250);
+        const Visit& v = visits[visit];
+        for (int shot = 0; shot < 6; ++shot)
+            shoot(show, shot < 3 ? "Image1_1" : "Image1_0", shot % 2 ? 700 - v.firstHeld : v.firstHeld);
+        ASSERT_TRUE(show.Command1[2].Enabled) << "the six shots are done";
+        EXPECT_TRUE(keeper->pixmap().toImage() == picture(v.list, v.number, keeper->size()))
+            << "the sixth shot's outcome";
         press(show, "Command1_2"); // "Leaving the studio"
         ASSERT_FALSE(show.Visible);
         // The next half season offers the appearance again, to a player the press still likes.
