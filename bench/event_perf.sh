@@ -57,10 +57,16 @@ cleanup() {
 }
 WORK=$(mktemp -d)
 trap cleanup EXIT
+# Probes in use by another run's recording cannot be taken away, and their
+# names cannot be given twice: one run at a time.
+noprobes() {
+    echo "cannot set the probes: is another run of $0 recording? (perf probe -l lists them)" >&2
+    exit 1
+}
 perf probe -q -d "$GROUP:*" 2>/dev/null
 perf probe -q -x "$BIN" -a "$GROUP:start=$START" -a "$GROUP:refreshed=$END name=+0(+$LABEL(%di)):string" \
-    -a "$GROUP:painted=$END%return" -a "$GROUP:piece=$PIECE what=+0(%si):string" -a "$GROUP:pieced=$PIECED" || exit 1
-perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || exit 1
+    -a "$GROUP:painted=$END%return" -a "$GROUP:piece=$PIECE what=+0(%si):string" -a "$GROUP:pieced=$PIECED" || noprobes
+perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || noprobes
 
 for run in $(seq "${RUNS:-1}"); do
     echo "run $run:"
