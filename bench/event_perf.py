@@ -9,14 +9,20 @@ piece with the piece's name, pieced) and on QDialog::exec (box, boxed).
 perf prints each record's process and thread as "pid/tid" whatever the order
 of the fields asked for; only the records of the main thread, whose thread
 id is the process id, count: Qt's X reader, the sound loaders and D-Bus run
-on threads of their own. Arguments: the game's process id and the sample
-period in nanoseconds.
+on threads of their own. Arguments: the game's process id, the sample
+period in nanoseconds, and the handled events and pieces of work ahead the
+driver's clock counted over the run: a recording whose probes saw fewer (or
+more) did not see the run the driver played, and its figures would be told
+as the run's, so it fails.
 """
 import re
 import sys
 
+if len(sys.argv) != 5:
+    sys.exit('usage: event_perf.py PID PERIOD_NS HANDLED_EVENTS PIECES_AHEAD < perf script output')
 pid = sys.argv[1]
 period_ms = int(sys.argv[2]) / 1e6
+driver_events, driver_pieces = int(sys.argv[3]), int(sys.argv[4])
 line_re = re.compile(r'^\s*(\d+)/(\d+)\s+([\d.]+):\s+(?:\d+\s+)?(\S+):(?:\s+(.*))?$')
 name_re = re.compile(r'(?:name|what)="(.*)"')
 
@@ -83,6 +89,13 @@ for line in sys.stdin:
 if unmatched or depth or piece is not None:
     sys.exit(f'the probes do not pair: {unmatched} ends without a start, {depth} starts without an end; '
              'the figures would be wrong')
+# Probes that stop firing part way (or a recording cut short) leave every
+# start paired with its end, and the figures would look whole: only the
+# driver's own count tells.
+if (len(events), len(pieces)) != (driver_events, driver_pieces):
+    sys.exit(f'the recording saw {len(events)} of the {driver_events} handled events and {len(pieces)} of the '
+             f'{driver_pieces} pieces of work ahead that the driver counted: its probes did not see the whole run, '
+             'and its figures would be those of a part of it')
 
 
 def show(title, col):

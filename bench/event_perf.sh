@@ -14,7 +14,10 @@
 # makes ready ahead on turns of the event loop of their own (from its first
 # paint on: views built, rehearsed, kept; pictures drawn), which a press that
 # comes meanwhile waits for: how many took 4 ms or more, and each of them (the five slowest at least). A run whose probe records perf lost (its
-# buffer full) fails rather than pair the wrong starts and ends; PERF_PAGES
+# buffer full) fails rather than pair the wrong starts and ends, and so does
+# one whose probes saw another number of events or pieces than the driver's
+# clock counted (its "clocked" line): probes that stop firing part way leave
+# figures of a part of the run that look whole; PERF_PAGES
 # sets the buffer's pages for each processor (default 4096), KEEP_PERF a file
 # to keep the last run's recording in.
 #   bench/event_perf.sh [SEASONS]
@@ -54,10 +57,16 @@ cleanup() {
 }
 WORK=$(mktemp -d)
 trap cleanup EXIT
+# Probes in use by another run's recording cannot be taken away, and their
+# names cannot be given twice: one run at a time.
+noprobes() {
+    echo "cannot set the probes: is another run of $0 recording? (perf probe -l lists them)" >&2
+    exit 1
+}
 perf probe -q -d "$GROUP:*" 2>/dev/null
 perf probe -q -x "$BIN" -a "$GROUP:start=$START" -a "$GROUP:refreshed=$END name=+0(+$LABEL(%di)):string" \
-    -a "$GROUP:painted=$END%return" -a "$GROUP:piece=$PIECE what=+0(%si):string" -a "$GROUP:pieced=$PIECED" || exit 1
-perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || exit 1
+    -a "$GROUP:painted=$END%return" -a "$GROUP:piece=$PIECE what=+0(%si):string" -a "$GROUP:pieced=$PIECED" || noprobes
+perf probe -q -x "$QTW" -a "$GROUP:box=$EXEC" -a "$GROUP:boxed=$EXEC%return" || noprobes
 
 for run in $(seq "${RUNS:-1}"); do
     echo "run $run:"
@@ -76,7 +85,7 @@ for run in $(seq "${RUNS:-1}"); do
         kill -0 "$RECORDER" 2>/dev/null || break
         sleep 0.1
     done
-    grep -v '^ready' "$OUT" | grep '^played\|^seed'
+    grep -v '^ready' "$OUT" | grep '^played\|^seed\|^clocked'
     if [ -z "$PID" ]; then
         echo "the game ended before it was ready:" >&2
         cat "$WORK/err" >&2
@@ -84,6 +93,12 @@ for run in $(seq "${RUNS:-1}"); do
     fi
     kill "$PID"
     wait "$RECORDER"
+    # The reader checks the recording against what the driver's clock counted.
+    CLOCKED=$(awk '/^clocked:/ {print $2, $5; exit}' "$OUT")
+    if [ -z "$CLOCKED" ]; then
+        echo "run $run: the driver did not tell how many events it handled; the recording cannot be checked" >&2
+        exit 1
+    fi
     # A probe's record lost leaves events unmatched, and the figures would
     # pair the wrong starts and ends: the run fails. A few lost processor
     # samples (threads that end while sampled: Qt's loaders, the X server's
@@ -100,5 +115,5 @@ for run in $(seq "${RUNS:-1}"); do
                          event == "task-clock" && /LOST_SAMPLES/ {l = $3}
                          END {if (l > 0) printf "(%d of %d processor samples of all threads lost)\n", l, s + l}'
     perf script -i "$WORK/perf.data" -F tid,pid,time,event,trace 2>/dev/null |
-        python3 "$(dirname "$0")/event_perf.py" "$PID" "$PERIOD_NS" || exit 1
+        python3 "$(dirname "$0")/event_perf.py" "$PID" "$PERIOD_NS" $CLOCKED || exit 1
 done

@@ -69,6 +69,8 @@ void EventClock::laterWork(const std::string& name, Clock::duration took, double
 }
 
 void EventClock::report() const {
+    // What the perf script's probes should have seen of the run, every one.
+    std::printf("clocked: %d handled events, %d pieces of work ahead\n", events_, pieces);
     std::printf("events: %d handled, %d took 16 ms or more (handler and refresh), %d with the layout and "
                 "paint after it; %d pieces of work on later turns took 1 ms or more, %d of them 16 ms or more\n",
                 events_, over16_, over16Painted_, laterCount_, laterOver16_);

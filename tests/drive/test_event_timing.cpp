@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QThread>
 #include <atomic>
@@ -60,10 +59,9 @@ TEST(EventTiming, TimesTheMainThreadOnlyWhileAnotherThreadHandlesEvents) {
     for (int i = 0; i < n; ++i) QCoreApplication::postEvent(away, new QEvent(kSlow));
     while (away->received < 5) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int i = 0; i < n; ++i) QCoreApplication::postEvent(&here, new QEvent(kSlow));
-    QElapsedTimer waited;
-    waited.start();
-    while ((away->received < n || here.received < n) && waited.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Until every event is in, however long a busy machine takes: a lost
+    // one shows as the test's own timeout.
+    while (away->received < n || here.received < n) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     app->clock = nullptr;
     app->driverMoves = nullptr;
     const int awayReceived = away->received;

@@ -75,7 +75,7 @@ TEST_F(ChanceSceneView, APenaltyIsShotByHoldingAZoneAndLettingGoOnTheMark) {
     QTest::mouseClick(child<QCheckBox>("Check1"), Qt::LeftButton);
     EXPECT_EQ(scene().tickFlag, 1);
 
-    // The bar's timer stands still until a zone is held, then ticks on its own.
+    // The bar's timer stands still until a zone is held, then runs, and its tick moves the bar.
     auto* barTimer = v->findChild<QTimer*>();
     ASSERT_NE(barTimer, nullptr);
     EXPECT_FALSE(barTimer->isActive());
@@ -85,7 +85,9 @@ TEST_F(ChanceSceneView, APenaltyIsShotByHoldingAZoneAndLettingGoOnTheMark) {
     EXPECT_TRUE(barTimer->isActive());
     EXPECT_EQ(barTimer->interval(), 100);
     clock.ms += 120;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return child<QProgressBar>("schu")->value() == 12; }, 10000));
+    QTimerEvent tick(barTimer->timerId()); // the tick the event loop would deliver, now
+    QCoreApplication::sendEvent(barTimer, &tick);
+    EXPECT_EQ(child<QProgressBar>("schu")->value(), 12);
     test::saveShot(*window, "action_aiming");
     clock.ms += 130;
     QTest::mouseRelease(zone, Qt::LeftButton);

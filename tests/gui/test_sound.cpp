@@ -2,7 +2,6 @@
 // played from there, a cue never waits, and a missing file is silence.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSoundEffect>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -29,11 +28,15 @@ TEST(QtSound, LoadsEachFileOnceAndPlaysItFromThere) {
     std::map<const QSoundEffect*, QString> seen;
     // Cues as a match gives them: the same sounds again and again, between others.
     for (const std::string& cue : {kick, click, kick, kick, click, kick}) {
-        QElapsedTimer took;
-        took.start();
+        // A sound tells that it has loaded, and that it has ended, through
+        // the main thread's event loop: a cue that waited for either would
+        // turn the loop, and run this call queued before it.
+        bool turned = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&turned] { turned = true; }, Qt::QueuedConnection);
         sound.play(cue);
-        EXPECT_LT(took.elapsed(), 1000) << "a cue waits for its sound";
+        EXPECT_FALSE(turned) << "a cue waits for its sound";
         QCoreApplication::processEvents(); // loading goes on meanwhile
+        EXPECT_TRUE(turned);
         for (const auto& [effect, file] : sources(sound)) {
             // An effect, once made for a file, keeps it: no second load.
             const auto [at, added] = seen.emplace(effect, file);
