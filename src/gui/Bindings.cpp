@@ -83,6 +83,7 @@ QImage renderAssetImage(const QString& path, QSize size, qreal dpr) {
 // A picture being drawn on the pool, and who waits for it on the main thread.
 struct Drawing {
     std::shared_future<QImage> image;
+    quint64 serial = 0; // tells a drawing's own message from an earlier one's of the same picture
     bool keep = false;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> ready;
 };
@@ -123,10 +124,13 @@ void store(const QString& key, const QPixmap& pm, bool keep) {
 
 // The main thread takes a drawing: at the queued call that says it is done,
 // or at its first use before that, waiting for its end.
-// `key` is a copy: it may be the drawing's own, which goes below.
-QPixmap handOver(QString key) {
+// `key` is a copy: it may be the drawing's own, which goes below. `serial`,
+// where given, is the drawing's that sent the message: a message of a
+// drawing taken already must not take a later one of the same picture,
+// which may be still under way.
+QPixmap handOver(QString key, quint64 serial = 0) {
     auto it = drawingsUnderWay().find(key);
-    if (it == drawingsUnderWay().end()) return {};
+    if (it == drawingsUnderWay().end() || (serial && it->serial != serial)) return {};
     Drawing d = std::move(*it);
     drawingsUnderWay().erase(it);
     const QImage image = d.image.get();
@@ -168,15 +172,18 @@ bool drawAssetAhead(const QString& file, QSize size, bool keep, QObject* context
     const QString path = assetPath(file);
     if (!QFile::exists(path)) return true; // a missing picture is not worth waiting for
     auto promise = std::make_shared<std::promise<QImage>>();
+    static quint64 drawings = 0;
+    const quint64 serial = ++drawings;
     Drawing d;
+    d.serial = serial;
     d.image = promise->get_future().share();
     d.keep = keep;
     if (ready) d.ready.emplace_back(context, std::move(ready));
     drawingsUnderWay().insert(key, std::move(d));
     const qreal dpr = density();
-    QThreadPool::globalInstance()->start([promise, path, size, dpr, key] {
+    QThreadPool::globalInstance()->start([promise, path, size, dpr, key, serial] {
         promise->set_value(renderAssetImage(path, size, dpr));
-        QMetaObject::invokeMethod(qApp, [key] { handOver(key); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [key, serial] { handOver(key, serial); }, Qt::QueuedConnection);
     });
     return false;
 }

@@ -281,6 +281,7 @@ void MainWindow::syncViews() {
     for (Screen* s : game_.zOrder()) {
         if (views_.count(s) || !factories_.count(typeid(*s))) continue;
         if (s->Visible) buildView(s);
+        else if (ScreenView* v = work_->takeKept(s)) adopt(s, v);
         else if (!work_->has(s)) work_->queue(WorkAhead::Kind::Waiting, [s](std::unique_ptr<Screen>&) { return s; });
     }
 }

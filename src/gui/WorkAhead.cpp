@@ -103,8 +103,13 @@ bool WorkAhead::runOne() {
         // A job finds its record as it starts; one with none to make ready
         // (loaded already, or kept already) ends without a piece of its own.
         if (!(*it)->rec) (*it)->rec = (*it)->record((*it)->own);
-        if ((*it)->rec) job = *it;
-        else jobs_.erase(it);
+        if ((*it)->rec) {
+            job = *it;
+        } else {
+            // Its pictures are kept all the same: the screen's own view will want them.
+            for (const AssetAt& p : (*it)->pictures) drawAssetAhead(p.file, p.size, true);
+            jobs_.erase(it);
+        }
     }
     // Held while it runs: a step may queue jobs of its own.
     EventProbe* probe = mw_.probe_;
@@ -235,6 +240,10 @@ ScreenView* WorkAhead::take(const Screen* record) {
             jobs_.erase(it);
             return v;
         }
+    return takeKept(record);
+}
+
+ScreenView* WorkAhead::takeKept(const Screen* record) {
     for (auto it = kept_.begin(); it != kept_.end(); ++it)
         if (*it && &(*it)->screen() == record) {
             ScreenView* v = *it;

@@ -68,6 +68,8 @@ public:
     // queue; the caller builds what is left of it. Nothing is kept for a
     // record that is taken: the job ends.
     ScreenView* take(const Screen* record);
+    // Only a view finished and kept: for a record the game took out of sight.
+    ScreenView* takeKept(const Screen* record);
     // True while a job for `record` is queued or its view is kept.
     bool has(const Screen* record) const;
     // Drops every view made ready for a record the Game no longer holds.
@@ -76,7 +78,6 @@ public:
     // Runs every queued piece now, waiting for the pictures being drawn:
     // for tests, which must never wait on the clock for the window's work.
     void finish();
-    void setProbe(EventProbe* probe) { probe_ = probe; }
 
 private:
     struct Job;
@@ -91,7 +92,6 @@ private:
     MainWindow& mw_;
     std::deque<std::shared_ptr<Job>> jobs_;
     std::vector<QPointer<ScreenView>> kept_;
-    EventProbe* probe_ = nullptr;
     bool started_ = false;
     bool scheduled_ = false;
 };

@@ -11,12 +11,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QPixmapCache>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <vector>
 
 #include "chance/action.h"
+#include "life/ferns.h"
 #include "match/Form1.h"
 #include "match/Form2.h"
 #include "season/Form8.h"
@@ -270,4 +272,32 @@ TEST_F(ViewsOnView, AMinuteBarsNewValueIsPaintedAfterTheRefreshNotInIt) {
     EXPECT_EQ(bar->value(), 37);
     test::turnUntil([&] { return !painted.seen.isEmpty(); });
     EXPECT_EQ(painted.seen.back(), 37);
+}
+
+// A kept view whose record the game takes out of sight (as the second leg's
+// preparation takes the chance scene) follows that record's timers, as any
+// view of a hidden screen does.
+TEST_F(ViewsOnView, AKeptViewTakenOutOfSightFollowsItsTimers) {
+    window->finishWorkAhead();
+    ASSERT_FALSE(game.isLoaded<action>());
+    QWidget* kept = nullptr;
+    for (QWidget* w : window->centralArea()->findChildren<QWidget*>("screen_action", Qt::FindDirectChildrenOnly))
+        kept = w;
+    ASSERT_NE(kept, nullptr);
+    window->act([&] {
+        action& a = game.action(); // taken out of sight
+        a.heldFlag = 1;
+    });
+    window->finishWorkAhead();
+    EXPECT_TRUE(ticking(kept)) << "the hidden screen's timer is not followed";
+}
+
+// The shot game's pictures are kept whatever becomes of the rehearsal they
+// were queued with: here the screen is loaded before its rehearsal's turn.
+TEST_F(ViewsOnView, PicturesOfASkippedRehearsalAreKept) {
+    window->act([&] { game.ferns(); game.ferns().Visible = false; });
+    window->finishWorkAhead();
+    QPixmapCache::clear();
+    EXPECT_TRUE(gui::drawAssetAhead("action/13.svg", QSize(416, 260), true)) << "not kept";
+    gui::takeAssetDrawings();
 }
