@@ -129,7 +129,7 @@ private:
 } // namespace
 
 void registerFernsViews(MainWindow& mw) {
-    mw.registerView<ferns, FernsView>(ViewAhead::Rehearsed, ShotGameView::stagePictures(kGoalSize));
+    mw.registerView<ferns, FernsView>(ViewAhead::WhenLoaded, ShotGameView::stagePictures(kGoalSize));
 }
 
 } // namespace ks::gui

@@ -282,7 +282,7 @@ void MainWindow::syncViews() {
         if (views_.count(s) || !factories_.count(typeid(*s))) continue;
         if (s->Visible) buildView(s);
         else if (ScreenView* v = work_->takeKept(s)) adopt(s, v);
-        else if (!work_->has(s)) work_->queue(WorkAhead::Kind::Waiting, [s](std::unique_ptr<Screen>&) { return s; });
+        else if (!work_->has(s)) work_->queue(WorkAhead::Kind::Waiting, [s] { return s; });
     }
 }
 

@@ -95,8 +95,8 @@ public:
     // the garbage collection after it.
     virtual void eventStarts() = 0;
     virtual void eventEnds() = 0;
-    // Around one piece of the work made ready ahead (a view built, a
-    // rehearsal's step, a picture drawn), on a turn of the event loop of its
+    // Around one piece of the work made ready ahead (a step of a view made
+    // ready), on a turn of the event loop of its
     // own: a press that comes meanwhile waits for it. `what` lives as long as
     // the piece runs.
     virtual void pieceStarts(const char* what) { (void)what; }
@@ -106,9 +106,10 @@ public:
 // How a screen's view is made ready before the screen first shows
 // (WorkAhead.h tells the whole of it).
 enum class ViewAhead {
-    // A rehearsal meets its fonts and pictures; the view itself is built once
-    // the screen is loaded, out of sight, before the event that shows it.
-    Rehearsed,
+    // Built once the screen is loaded: out of sight, ahead of the event that
+    // shows it, where a handler loads it hidden; in the event, where the
+    // screen comes into being on view.
+    WhenLoaded,
     // For a screen whose first use is the event that shows it (the
     // tournament screen at the season break into a summer, the awards, the
     // chance scene): the view is built ahead and kept, on the record the
@@ -128,36 +129,26 @@ public:
     void act(const std::function<void()>& handler);
     void refreshAll();
 
-    // A screen's view, made ready ahead as `ahead` says, after `pictures`.
-    // The views are registered in the order a player meets their screens,
-    // which is the order the work ahead takes them.
-    template <class T, class V> void registerView(ViewAhead ahead = ViewAhead::Rehearsed,
+    // A screen's view, made ready ahead as `ahead` says; `pictures` are
+    // kept ahead, a kept view's before it is built. The views are
+    // registered in the order a player meets their screens, which is the
+    // order the work ahead takes them.
+    template <class T, class V> void registerView(ViewAhead ahead = ViewAhead::WhenLoaded,
                                                   std::vector<AssetAt> pictures = {}) {
         factories_[typeid(T)] = [](MainWindow& mw, Screen& s, QWidget* parent) -> ScreenView* {
             return new V(mw, static_cast<T&>(s), parent);
         };
-        if (ahead == ViewAhead::Kept) {
-            WorkAhead::Record record = [this](std::unique_ptr<Screen>&) -> Screen* {
-                if (game_.isLoaded<T>()) return nullptr;
-                Screen* r = &game_.madeAhead<T>();
-                return work_->has(r) ? nullptr : r;
-            };
-            kept_.push_back({record, pictures});
-            work_->queue(WorkAhead::Kind::Kept, record, std::move(pictures));
+        if (ahead == ViewAhead::WhenLoaded) {
+            work_->keep(std::move(pictures));
             return;
         }
-        // A screen's first view costs far more than any later one: the fonts
-        // and pictures it meets for the first time. A rehearsal, a view of a
-        // record of start values that is drawn out of sight and thrown away,
-        // meets them ahead. A screen already loaded has paid for its own.
-        work_->queue(
-            WorkAhead::Kind::Rehearsal,
-            [this](std::unique_ptr<Screen>& own) -> Screen* {
-                if (game_.isLoaded<T>()) return nullptr;
-                own = std::make_unique<T>(game_);
-                return own.get();
-            },
-            std::move(pictures));
+        WorkAhead::Record record = [this]() -> Screen* {
+            if (game_.isLoaded<T>()) return nullptr;
+            Screen* r = &game_.madeAhead<T>();
+            return work_->has(r) ? nullptr : r;
+        };
+        kept_.push_back({record, pictures});
+        work_->queue(WorkAhead::Kind::Kept, record, std::move(pictures));
     }
     // The widget showing a loaded screen, if it has a face; built now if it
     // was still waiting for its turn.

@@ -13,9 +13,8 @@ namespace ks::gui {
 
 class ShotGameView : public ScreenView {
 public:
-    // The goal and the keeper ready, at the stage's `size`: kept ahead of
-    // the screen's rehearsal, they spare its build and its first refresh a
-    // large picture each.
+    // The goal and the keeper ready, at the stage's `size`: kept ahead, they
+    // spare the screen's first view a large picture each.
     static std::vector<AssetAt> stagePictures(QSize size);
 
 protected:

@@ -42,7 +42,7 @@ public:
 } // namespace
 
 void registerTorViews(MainWindow& mw) {
-    mw.registerView<Tor, TorView>(ViewAhead::Rehearsed, ShotGameView::stagePictures(kGoalSize));
+    mw.registerView<Tor, TorView>(ViewAhead::WhenLoaded, ShotGameView::stagePictures(kGoalSize));
 }
 
 } // namespace ks::gui

@@ -23,13 +23,12 @@ namespace ks::gui {
 // paint each meet fonts, style rules and pictures, and every font met for
 // the first time costs a few milliseconds of its own.
 struct WorkAhead::Job {
-    enum Stage { Start, Build, Parts, Polish, Layout, Refresh, Draw, Fonts, Done };
+    enum Stage { Start, Build, Parts, Polish, Layout, Draw, Fonts, Done };
     Kind kind;
     Record record;
     std::vector<AssetAt> pictures;
     Stage stage = Start;
     int drawing = 0; // its pictures still being drawn on the pool
-    std::unique_ptr<Screen> own; // a rehearsal's record
     Screen* rec = nullptr;
     QPointer<ScreenView> view;
     QPixmap canvas;
@@ -40,16 +39,11 @@ struct WorkAhead::Job {
 
     // What the next step does, for a measuring tool.
     const char* label() {
-        static const char* const kinds[] = {"waiting view of ", "view kept of ", "rehearsal of "};
+        static const char* const kinds[] = {"waiting view of ", "view kept of ", "pictures of "};
         static const char* const steps[] = {"pictures asked for", "built", "a part built", "polished in part",
-                                            "laid out", "brought up to date", "drawn", "font met", "done"};
+                                            "laid out", "drawn", "font met", "done"};
         what = std::string(kinds[static_cast<int>(kind)]) + rec->name() + ": " + steps[stage];
         return what.c_str();
-    }
-    ~Job() {
-        // A rehearsal cut short (the window closes) drops its view before its
-        // record; a view of the game's own records goes with its window.
-        if (kind == Kind::Rehearsal) delete view.data();
     }
 };
 
@@ -64,8 +58,7 @@ void WorkAhead::queue(Kind kind, Record record, std::vector<AssetAt> pictures) {
     job->pictures = std::move(pictures);
     if (kind == Kind::Waiting) {
         // Known at once, and first: the view belongs to the career under way.
-        std::unique_ptr<Screen> none;
-        job->rec = job->record(none);
+        job->rec = job->record();
         job->stage = Job::Build;
         auto after = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->kind != Kind::Waiting; });
         jobs_.insert(after, job);
@@ -73,6 +66,10 @@ void WorkAhead::queue(Kind kind, Record record, std::vector<AssetAt> pictures) {
         jobs_.push_back(job);
     }
     schedule();
+}
+
+void WorkAhead::keep(std::vector<AssetAt> pictures) {
+    if (!pictures.empty()) queue(Kind::Pictures, [] { return nullptr; }, std::move(pictures));
 }
 
 void WorkAhead::start() {
@@ -101,12 +98,14 @@ bool WorkAhead::runOne() {
         auto it = std::find_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->drawing == 0; });
         if (it == jobs_.end()) return false;
         // A job finds its record as it starts; one with none to make ready
-        // (loaded already, or kept already) ends without a piece of its own.
-        if (!(*it)->rec) (*it)->rec = (*it)->record((*it)->own);
+        // (loaded already, kept already, or pictures alone) ends without a
+        // piece of its own.
+        if (!(*it)->rec) (*it)->rec = (*it)->record();
         if ((*it)->rec) {
             job = *it;
         } else {
             // Its pictures are kept all the same: the screen's own view will want them.
+            // They are drawn on the pool: nothing here waits for them.
             for (const AssetAt& p : (*it)->pictures) drawAssetAhead(p.file, p.size, true);
             jobs_.erase(it);
         }
@@ -164,16 +163,11 @@ bool WorkAhead::step(const std::shared_ptr<Job>& held) {
         job.view->adjustSize();
         // A waiting view is placed as it is: its screen is the game's own and
         // is drawn as it comes on view.
-        job.stage = job.kind == Kind::Waiting ? Job::Done : job.kind == Kind::Rehearsal ? Job::Refresh : Job::Draw;
+        // A kept view is not brought up to date: no timer of a record out of
+        // play may start. It catches up, as any view does, when its screen
+        // comes on view.
+        job.stage = job.kind == Kind::Waiting ? Job::Done : Job::Draw;
         return job.stage == Job::Done;
-    case Job::Refresh:
-        // Not for a kept view: no timer of a record out of play may start.
-        // It catches up, as any view does, when its screen comes on view.
-        // A rehearsal's timers stop in the same step, before any can tick.
-        job.view->refresh();
-        job.view->detach();
-        job.stage = Job::Draw;
-        return false;
     case Job::Draw: {
         // Drawn at the screen's density, so that the fonts and glyphs met are
         // the ones the window draws with; a band of the view per step, as a
@@ -223,7 +217,6 @@ bool WorkAhead::step(const std::shared_ptr<Job>& held) {
 
 void WorkAhead::end(Job& job) {
     if (!job.view) return;
-    if (job.kind == Kind::Rehearsal) return; // the job drops it with its record
     const auto& live = mw_.game().zOrder();
     if (std::find(live.begin(), live.end(), job.rec) != live.end()) {
         // The game took the record meanwhile, out of sight: the view is its own now.
@@ -235,7 +228,7 @@ void WorkAhead::end(Job& job) {
 
 ScreenView* WorkAhead::take(const Screen* record) {
     for (auto it = jobs_.begin(); it != jobs_.end(); ++it)
-        if ((*it)->rec == record && (*it)->kind != Kind::Rehearsal) {
+        if ((*it)->rec == record) {
             ScreenView* v = (*it)->view;
             jobs_.erase(it);
             return v;
@@ -270,7 +263,7 @@ void WorkAhead::dropGone(const std::vector<Screen*>& live) {
     };
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         Job& j = **it;
-        if (j.kind == Kind::Rehearsal || !j.rec || !gone(j.rec)) {
+        if (!j.rec || !gone(j.rec)) {
             ++it;
             continue;
         }
@@ -288,7 +281,7 @@ void WorkAhead::dropGone(const std::vector<Screen*>& live) {
 }
 
 void WorkAhead::finish() {
-    started_ = true;
+    start();
     do takeAssetDrawings();
     while (runOne());
 }

@@ -11,12 +11,13 @@
 // - the views of screens a handler loaded out of sight (the first match day
 //   loads half the game): they belong to the career under way;
 // - views kept for a screen's first use, on the record the Game made ahead
-//   for it (screens that come into being in the event that shows them);
-// - rehearsals: a view of a screen not yet loaded, on a record of start
-//   values, built, drawn and thrown away, so that its fonts and style rules
-//   have been met before the screen's own first view.
-// Kept views and rehearsals go in the order the views were registered, which
-// is the order a player meets their screens (registerAllViews).
+//   for it (screens that come into being in the event that shows them), in
+//   the order they were registered, which is the order a player meets their
+//   screens (registerAllViews).
+// Pictures a screen wants at hand the moment it first shows are kept in
+// their turn, a kept view's own before it is built.
+// What stays out, by measurement: views built and thrown away only to meet
+// their fonts and style rules ahead made no press quicker.
 
 #include <QList>
 #include <QFont>
@@ -49,17 +50,20 @@ struct AssetAt {
 
 class WorkAhead : public QObject {
 public:
-    enum class Kind { Waiting, Kept, Rehearsal };
-    // Gives the job its record once it starts: the loaded screen's (Waiting),
-    // the one the Game made ahead (Kept), or one of its own in `own`
-    // (Rehearsal); nullptr when there is nothing left to make ready.
-    using Record = std::function<Screen*(std::unique_ptr<Screen>& own)>;
+    // Pictures: no view, only its pictures, kept in their turn.
+    enum class Kind { Waiting, Kept, Pictures };
+    // Gives the job its record once it starts: the loaded screen's (Waiting)
+    // or the one the Game made ahead (Kept); nullptr when there is nothing
+    // left to make ready.
+    using Record = std::function<Screen*()>;
 
     explicit WorkAhead(MainWindow& mw);
     ~WorkAhead() override;
 
     // Queues a view to be made ready; `pictures` are kept before it is built.
     void queue(Kind kind, Record record, std::vector<AssetAt> pictures = {});
+    // Pictures to keep, in their turn among the views.
+    void keep(std::vector<AssetAt> pictures);
     // Starts the queue once the window has been painted, so that the work
     // never stands between the first screen and the display; nothing runs
     // before.
@@ -86,7 +90,7 @@ private:
     // One piece of the first job not waiting for its pictures; false when there is none.
     bool runOne();
     bool step(const std::shared_ptr<Job>& job);
-    // Ends a job: a waiting view is placed, a kept one stays kept, a rehearsal goes.
+    // Ends a job: a waiting view is placed, a kept one stays kept.
     void end(Job& job);
 
     MainWindow& mw_;

@@ -281,10 +281,9 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKeptFirst) {
     window.reset(); // before the records it shows
 }
 
-// After the window's first paint, a view of each screen not yet loaded is
-// rehearsed out of sight on a record of start values: that loads no screen,
-// runs no handler and leaves no widget behind.
-TEST_F(MainWindowSmoke, RehearsedViewsLeaveTheGameAndTheWindowAsTheyWere) {
+// The work ahead loads no screen, runs no handler and leaves no widget
+// behind but the views of loaded screens and those kept for a first use.
+TEST_F(MainWindowSmoke, TheWorkAheadLeavesTheGameAsItWas) {
     const std::vector<std::string> loaded = game.loadLog();
     window->finishWorkAhead();
     ASSERT_TRUE(window->preparedAhead());

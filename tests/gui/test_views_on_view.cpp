@@ -292,9 +292,8 @@ TEST_F(ViewsOnView, AKeptViewTakenOutOfSightFollowsItsTimers) {
     EXPECT_TRUE(ticking(kept)) << "the hidden screen's timer is not followed";
 }
 
-// The shot game's pictures are kept whatever becomes of the rehearsal they
-// were queued with: here the screen is loaded before its rehearsal's turn.
-TEST_F(ViewsOnView, PicturesOfASkippedRehearsalAreKept) {
+// The shot game's pictures are kept ahead, whenever its screen is loaded.
+TEST_F(ViewsOnView, TheShotGamesPicturesAreKeptAhead) {
     window->act([&] { game.ferns(); game.ferns().Visible = false; });
     window->finishWorkAhead();
     QPixmapCache::clear();
