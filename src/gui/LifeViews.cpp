@@ -291,15 +291,19 @@ public:
         parts->addWidget(rule());
         parts->addWidget(bound("Label1_1", "heading", s.Label1[1]));
         parts->addLayout(rows({{2, &s.scfr, "scfr"}, {3, &s.scki, "scki"}, {4, &s.scve, "scve"}}, s));
-        parts->addSpacing(6);
-        parts->addWidget(bound("Label1_5", "heading", s.Label1[5]));
-        parts->addLayout(rows({{6, &s.scbu[0], "scbu_0"},
-                               {8, &s.scbu[1], "scbu_1"},
-                               {9, &s.scbu[2], "scbu_2"},
-                               {7, &s.scbu[3], "scbu_3"}},
-                              s));
-        parts->addStretch(1);
-        partsPanel->setFixedWidth(partsPanel->sizeHint().width());
+        // The sporting parts in a part of their own: with the score's own
+        // polish, the panel at once took some four milliseconds.
+        thenBuild([this, parts, partsPanel, &s] {
+            parts->addSpacing(6);
+            parts->addWidget(bound("Label1_5", "heading", s.Label1[5]));
+            parts->addLayout(rows({{6, &s.scbu[0], "scbu_0"},
+                                   {8, &s.scbu[1], "scbu_1"},
+                                   {9, &s.scbu[2], "scbu_2"},
+                                   {7, &s.scbu[3], "scbu_3"}},
+                                  s));
+            parts->addStretch(1);
+            partsPanel->setFixedWidth(partsPanel->sizeHint().width());
+        });
         thenBuild([this, root, &s] { buildHonours(root, s); });
         thenBuild([this, root, outer, &s] { buildBest(root, outer, s); });
     }
