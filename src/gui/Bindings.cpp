@@ -192,9 +192,11 @@ void takeAssetDrawings() {
     while (!drawingsUnderWay().isEmpty()) handOver(drawingsUnderWay().constBegin().key());
 }
 
+QString assetFileOf(const QString& list, int number) { return list + "/" + QString::number(number) + ".svg"; }
+
 QPixmap assetPixmap(const QString& list, int number, QSize size) {
     if (number <= 0) return {};
-    return assetFilePixmap(list + "/" + QString::number(number) + ".svg", size);
+    return assetFilePixmap(assetFileOf(list, number), size);
 }
 
 QIcon assetIcon(const QString& list, int number) {

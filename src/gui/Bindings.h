@@ -67,7 +67,9 @@ private:
 
 // Pictures are read from <root>/assets; the root is the program's folder.
 void setAssetRoot(const QString& programFolder);
-// A picture of an image list, rendered from assets/<list>/<number>.svg; null when missing.
+// The file below assets/ of a picture of an image list: <list>/<number>.svg.
+QString assetFileOf(const QString& list, int number);
+// A picture of an image list, rendered from its file; null when missing.
 QPixmap assetPixmap(const QString& list, int number, QSize size);
 // A picture by its file below assets/ ("action/goal.svg"); null when missing.
 QPixmap assetFilePixmap(const QString& file, QSize size);

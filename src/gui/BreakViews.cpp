@@ -557,7 +557,7 @@ void registerBreakViews(MainWindow& mw) {
     const action scene(mw.game());
     std::vector<AssetAt> pictures{{"action/goal.svg", kGoalSize}};
     auto keep = [&pictures](const Picture& p, QSize size) {
-        if (p.number > 0) pictures.push_back({QString::fromStdString(p.list) + "/" + QString::number(p.number) + ".svg", size});
+        if (p.number > 0) pictures.push_back({assetFileOf(QString::fromStdString(p.list), p.number), size});
     };
     for (auto [name, pic] : kGoalLayers) keep(scene.*pic, kGoalSize);
     keep(scene.Image3, kBallBoySize);

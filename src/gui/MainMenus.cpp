@@ -198,8 +198,8 @@ void MainWindow::drawToolbarIcons(bool now) {
     // The first of the work ahead: "start game" shows the toolbar.
     const auto waiting = toolbarIcons_;
     for (auto [a, image] : waiting) {
-        const QString file = QString("ilstMdi/%1.svg").arg(image);
-        if (drawAssetAhead(file, QSize(32, 32), true, a, [this, a = a] { giveToolbarIcon(a); })) giveToolbarIcon(a);
+        if (drawAssetAhead(assetFileOf("ilstMdi", image), QSize(32, 32), true, a, [this, a = a] { giveToolbarIcon(a); }))
+            giveToolbarIcon(a);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QPixmap>
 #include <QPointer>
 #include <QStyle>
 #include <QTimer>

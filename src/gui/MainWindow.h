@@ -5,7 +5,6 @@
 
 #include <QFrame>
 #include <QMainWindow>
-#include <QPointer>
 #include <deque>
 #include <functional>
 #include <map>

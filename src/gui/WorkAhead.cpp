@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>

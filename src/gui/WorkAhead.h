@@ -19,10 +19,7 @@
 // What stays out, by measurement: views built and thrown away only to meet
 // their fonts and style rules ahead made no press quicker.
 
-#include <QList>
-#include <QFont>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
 #include <QSize>
 #include <QString>

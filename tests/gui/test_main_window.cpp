@@ -256,7 +256,7 @@ TEST_F(MainWindowSmoke, TheChanceScenesPicturesAreDrawnAheadAndKeptFirst) {
     pieces.at = [&](const std::string& what) {
         if (what != "view kept of action: built") return;
         for (const Picture* p : pictures) {
-            const QString file = QString::fromStdString(p->list) + "/" + QString::number(p->number) + ".svg";
+            const QString file = gui::assetFileOf(QString::fromStdString(p->list), p->number);
             if (!gui::drawAssetAhead(file, QSize(480, 300), true)) missing.push_back(file.toStdString());
         }
     };
