@@ -144,6 +144,7 @@ TEST_P(WholeSeason, WeeksOfLeagueFootballKeepTheStateSound) {
     EXPECT_GT(spender.spins, 0);
     EXPECT_GT(spender.trades, 0);
     EXPECT_GT(spender.spends, 0);
+    EXPECT_GT(spender.broughtForward, 0);
 
     // A save followed by a load in a fresh program gives the same records;
     // saved in the last week the player can save, before the season end.

@@ -12,6 +12,7 @@
 #include "life/Form6.h"
 #include "life/Form7.h"
 #include "life/depot.h"
+#include "life/Tor.h"
 #include "life/ferns.h"
 #include "life/frmcasino.h"
 #include "life/geldpunkt.h"
@@ -652,6 +653,22 @@ void MoneySpender::week(Game& g, Random& pick, Checks& c) {
         checkFortune(g, "after public relations", c);
     }
     c.that(!f5.workingCopyOpen(), "no working copy of the money left open");
+
+    // The practice game from the private screen ends on the ranking, with the
+    // private screen behind it: its lock keeps that screen back, and once it
+    // is over a press on what shows of the screen brings it forward, as a
+    // child window comes forward.
+    auto& mdi = g.frmMDI();
+    if (!mdi.mnutor.Enabled || !g.inFront(f5)) return;
+    mdi.mnutor_Click();
+    c.that(!MayBringForward(g, f5), "the practice game's lock keeps the screen behind it back");
+    g.Tor().Command1_Click();
+    c.that(g.inFront(g.Form3()) && f5.Visible, "the practice game ends on the ranking, the private screen behind");
+    c.that(MayBringForward(g, f5), "a screen behind comes forward where no lock holds");
+    BringForward(g, f5);
+    broughtForward += g.inFront(f5);
+    c.that(g.inFront(f5), "the private screen comes forward");
+    for (const ToolButton& b : mdi.tlbMDI.Buttons) c.that(b.Key.empty() || b.Enabled, "no key locked by coming forward");
 }
 
 void MoneySpender::checkFortune(Game& g, const char* when, Checks& c) {

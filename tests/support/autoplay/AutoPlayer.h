@@ -137,8 +137,10 @@ bool callNationalCoach(Game& g, Random& pick, Checks& c);
 // Spends money through the private screen's buttons each week: a purchase
 // when one is affordable, a casino spin, a share trade and some public
 // relations or advice. Fortune = bank + property + shares after every step.
+// Then the practice game, and a press on the private screen behind the
+// ranking it ends on.
 struct MoneySpender {
-    int purchases = 0, spins = 0, trades = 0, spends = 0;
+    int purchases = 0, spins = 0, trades = 0, spends = 0, broughtForward = 0;
 
     void week(Game& g, Random& pick, Checks& c);
     static void checkFortune(Game& g, const char* when, Checks& c);
