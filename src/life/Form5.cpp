@@ -73,20 +73,32 @@ void Form5::Form_Load() {
     Label1[12].Caption = game.frmMDI().Label3.Caption;
 }
 
-void Form5::frau(int16_t& contentment) {
-    if (Label1[11].Caption == "single") return;
-    if (contentment < 0) return;
-    struct Mood {
-        const char* word;
-        int picture;
-    };
+namespace {
+struct Mood {
+    const char* word;
+    int picture;
+};
+const Mood& moodOf(int contentment) {
     static const Mood moods[8] = {
         {"angry", 10},  {"dissatisfied", 11}, {"normal", 11},     {"content", 12},
         {"very content", 13}, {"happy", 14},  {"very happy", 15}, {"absolutely happy", 16},
     };
-    const Mood& m = moods[contentment < 7 ? contentment : 7];
+    return moods[std::clamp(contentment, 0, 7)];
+}
+bool single(const Form5& f) { return f.Label1[11].Caption == "single"; }
+} // namespace
+
+void Form5::frau(int16_t& contentment) {
+    if (single(*this)) return;
+    if (contentment < 0) return;
+    const Mood& m = moodOf(contentment);
     zuf.Caption = m.word;
     Picture1[2].number = m.picture;
+}
+
+void Form5::familyPictures() {
+    Picture1[2].number = single(*this) ? 0 : moodOf(content).picture;
+    Picture1[3].number = Label1[15].Caption.num() >= 1 ? PrivatePicture::Child : 0;
 }
 
 void Form5::Label1_Change(int /*Index*/) {

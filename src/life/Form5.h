@@ -93,6 +93,12 @@ public:
     // Shows the wife's mood word and face for a contentment; does nothing for a
     // single player or a negative contentment. The number is not changed.
     void frau(int16_t& contentment);
+    // The wife's face and the children's picture for the family the screen
+    // holds, which a saved game keeps without its pictures: no face for a
+    // single player, else the face of her contentment as the private key
+    // shows it (below 0 the week has left the face of 0); the children's
+    // picture exactly while there are children.
+    void familyPictures();
     // The caption hook of Label1: the fortune part of the career score and the
     // rank title follow the fortune line. The index is not used.
     void Label1_Change(int Index);

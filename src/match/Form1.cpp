@@ -45,8 +45,14 @@ Form1::Form1(Game& g) : Screen(g, "Form1", true) {
         // The counter shows its value through its label, so the label is where
         // the value lives; this keeps the counter's own copy in step with any
         // writer (the week advance resets the labels, the saved game restores them).
-        Label5[i].Caption.setHook([this, i] { UpDown1[i].Value = CInt(Label5[i].Caption.num()); });
+        Label5[i].Caption.setHook([this, i] {
+            UpDown1[i].Value = CInt(Label5[i].Caption.num());
+            boundCounters();
+        });
     }
+    // The bounds follow the week's points whoever moves them: the week's
+    // bonus, an adviser's points, the toolbar's low-fitness budget, a load.
+    train.Caption.setHook([this] { boundCounters(); });
     Command1.Caption = "Start the training week";
     Label4.Caption = CoachComment::Waiting;
     Picture1.list = ImageList1;
@@ -92,7 +98,6 @@ void Form1::UpDown1_Change(int) {
 
     if (tfit < train.Caption.num())
         for (auto& u : UpDown1) u.Enabled = true;
-    boundCounters();
 }
 
 void Form1::boundCounters() {

@@ -85,7 +85,8 @@ public:
     // A counter's value changed; its Label5 caption already holds the new value.
     void UpDown1_Change(int Index);
     // The counters' upper bounds for the points given and the week's points,
-    // which the file does not hold: a change of a counter and a load set them.
+    // which the file does not hold: every write of a counter's label or of
+    // train sets them, so play and a load meet the same bounds.
     void boundCounters();
     // "Start the training week". The load step runs it once by itself.
     void Command1_Click();

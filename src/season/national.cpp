@@ -7,6 +7,10 @@
 
 namespace ks {
 
+namespace {
+constexpr int NeutralFace = 2;
+} // namespace
+
 ks::national& Game::national() { return get<ks::national>(); }
 
 national::national(Game& g) : Screen(g, "national", true) {
@@ -23,7 +27,7 @@ national::national(Game& g) : Screen(g, "national", true) {
     butrainer.Caption = "The national coach sees you as a moderate national league player.";
     // A neutral face to go with the neutral first verdict.
     Picture2.list = ImageList1;
-    Picture2.number = 2;
+    Picture2.number = NeutralFace;
     const char* actions[3] = {"Call the national coach yourself", "Submit claims publicly",
                               "Have the team coach call the national coach"};
     for (size_t i = 0; i < Command1.size(); ++i) Command1[i].Caption = actions[i];
@@ -58,6 +62,15 @@ void national::Command1_Click(int Index) {
     nabo.Caption = str(Int(nabo.Caption.num()) + a.change);
     Command1[static_cast<size_t>(Index)].Enabled = false;
     CoachViewLadder(game);
+}
+
+void national::faceForView() {
+    for (int n : {1, 3, 5, 7, 9})
+        if (auto view = coachViewFor(n); view && butrainer.Caption == view->text) {
+            Picture2.number = view->face;
+            return;
+        }
+    Picture2.number = NeutralFace;
 }
 
 std::optional<CoachView> coachViewFor(int n) {

@@ -46,6 +46,9 @@ public:
     // of his popularity with the player, and the button used up until the
     // season end enables it again.
     void Command1_Click(int Index);
+    // The face that goes with the coach's view the screen holds: a saved game
+    // keeps the view's text only.
+    void faceForView();
 };
 
 // What the national coach thinks of the player, by the whole part n of his

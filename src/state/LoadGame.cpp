@@ -5,8 +5,6 @@
 
 #include "core/LineFile.h"
 #include "core/Text.h"
-#include "life/Tor.h"
-#include "life/frmcasino.h"
 #include "season/titel.h"
 #include "state/SaveGame.h"
 #include "state/SaveGameLayout.h"
@@ -335,13 +333,6 @@ void apply(Game& g, const Lines& lines, const Plan& plan) {
     // it. Taking the club's strength here would play that match with it.
     if (g.Form2().Spielart != Competition::National) f3.Label1[3].Caption = strength;
     g.saison().starke = Variant(strength);
-
-    // The amounts typed at the casino and the depot and the practice game's
-    // last result belong to the game left, not to the saved career: the
-    // loaded one meets them at their start values, as a new program does.
-    if (frmcasino* casino = g.find<frmcasino>()) casino->Text1.Text = "0";
-    for (TextBox& amount : g.depot().Text1) amount.Text = "0";
-    if (Tor* practice = g.find<Tor>()) practice->ere.Caption = "";
 
     g.hide(g.Formstart());
     frmMDI& mdi = g.frmMDI();

@@ -280,6 +280,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.text(KS_FIELD(g.national().nagegner[1].Caption));
     s.text(KS_FIELD(g.national().punktena.Caption));
     s.text(KS_FIELD(g.national().butrainer.Caption));
+    s.then([&] { g.national().faceForView(); });
     for (size_t k = 0; k < 3; ++k) s.flag(KS_FIELD(g.national().Command1[k].Enabled));
 
     s.text(KS_FIELD(g.erg().Label2[0].Caption));
@@ -415,9 +416,6 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         // The face is the verdict of a trained week: it shows while the
         // trained skills do, whatever week the running game was in.
         f1.Picture1.Visible = f1.nTb.Visible;
-        // So are the counters' bounds, for the saved points, whatever the
-        // running game's counters allowed.
-        f1.boundCounters();
     });
 
     // The number of the week's match: the match day, the cup or European
@@ -477,7 +475,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
         if (f5.auto_ >= 0 && f5.auto_ <= 3) f5.Picture1[0].number = cars[f5.auto_];
         static constexpr int homes[5] = {Empty, Condo, House, Villa, Castle};
         if (f5.haus >= 0 && f5.haus <= 4) f5.Picture1[1].number = homes[f5.haus];
-        if (f5.Label1[15].Caption.num() >= 1) f5.Picture1[3].number = Child;
+        f5.familyPictures();
     });
 }
 

@@ -21,7 +21,6 @@ void TrainingWeekReset(Game& g) {
     for (size_t i = 0; i <= 4; ++i) f1.Label5[i].Caption = "0";
     f1.tschuss = f1.tschnell = f1.ttor = f1.tclever = f1.tstandart = 0;
     f1.tfit = 0;
-    for (auto& u : f1.UpDown1) u.Max = 5;
     for (auto& u : f1.UpDown1) u.Enabled = true;
 }
 

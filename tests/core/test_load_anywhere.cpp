@@ -1,7 +1,9 @@
 // A load gives the same game whatever game it lands on: a saved file loaded
 // into games in different states leaves every control a player can see or
-// use the same on every screen. Whatever the game keeps as state that the
-// file does not hold, the loader derives from what the file holds.
+// use the same on every screen. What the player typed into side screens
+// (the casino's stake, the depot's amounts) and the practice game's last
+// result are not in the file and stay as they were; whatever else the screens
+// show that the file does not hold, the loader derives from what it holds.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "chance/erg.h"
 #include "life/Form5.h"
 #include "life/Form6.h"
 #include "life/Tor.h"
@@ -107,6 +110,43 @@ void giveEveryPoint(Form1& f1) {
         while (f1.Label5[5].Caption.num() > 0 && f1.UpDown1[i].Value < f1.UpDown1[i].Max)
             f1.UpDown1_UpClick(static_cast<int>(i));
 }
+
+// Married to a bride of the paper's offer, with a child.
+void marryWithAChild(Game& g) {
+    g.erg().frau.Caption = "Susi Sonnenschein";
+    g.erg().Command1_Click();
+    auto& f5 = g.Form5();
+    ASSERT_EQ(f5.Label1[11].Caption, "married to");
+    f5.Label1[15].Caption = "1";
+    f5.Picture1[3].number = PrivatePicture::Child;
+}
+
+// What the player typed on side screens and the practice game's last result:
+// the file does not hold them, and a load keeps them.
+struct Typed {
+    std::vector<std::string> values;
+    bool operator==(const Typed&) const = default;
+
+    // A screen not yet created shows its start value when it comes.
+    static Typed of(Game& g) {
+        Typed t;
+        const frmcasino* casino = g.find<frmcasino>();
+        t.values.push_back("stake " + (casino ? casino->Text1.Text.str() : "0"));
+        const depot* d = g.find<depot>();
+        for (size_t k = 0; k < 4; ++k) t.values.push_back("amount " + (d ? d->Text1[k].Text.str() : "0"));
+        const Tor* practice = g.find<Tor>();
+        t.values.push_back("practice result " + (practice ? practice->ere.Caption.str() : ""));
+        return t;
+    }
+    // Back to what a program just started shows, so that the rest of each
+    // landing's look compares with the others.
+    static void clear(Game& g) {
+        if (frmcasino* casino = g.find<frmcasino>()) casino->Text1.Text = "0";
+        if (depot* d = g.find<depot>())
+            for (TextBox& amount : d->Text1) amount.Text = "0";
+        if (Tor* practice = g.find<Tor>()) practice->ere.Caption = "";
+    }
+};
 
 using Look = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
@@ -239,6 +279,16 @@ TEST(ALoad, GivesTheSameGameWhateverGameItLandsOn) {
     ASSERT_TRUE(SaveGameFile(sg, folder.file("given.qvl"), &why)) << why;
     sg.Form1().Command1_Click();
     ASSERT_TRUE(SaveGameFile(sg, folder.file("trained.qvl"), &why)) << why;
+    // A single player's week too: the source career is married with a child by now.
+    ASSERT_EQ(sg.Form5().Label1[11].Caption, "married to");
+    {
+        autoplay::CareerSetup single;
+        single.seed = 23;
+        autoplay::Career other(single, checks);
+        for (int w = 0; w < 3; ++w) other.playWeek();
+        ASSERT_EQ(other.game().Form5().Label1[11].Caption, "single");
+        ASSERT_TRUE(SaveGameFile(other.game(), folder.file("single.qvl"), &why)) << why;
+    }
 
     using Make = std::function<std::unique_ptr<Landing>()>;
     const std::vector<std::pair<std::string, Make>> landings = {
@@ -260,6 +310,13 @@ TEST(ALoad, GivesTheSameGameWhateverGameItLandsOn) {
         {"an open week", [] { return std::make_unique<Played>(23, 2, [](autoplay::Career& c) { press(c.game(), "Training"); }); }},
         {"after a match day", [] { return std::make_unique<Played>(24, 2); }},
         {"a career in a league of 20 clubs", [] { return std::make_unique<Played>(27, 2, nullptr, "England"); }},
+        {"a married player with a child",
+         [] {
+             return std::make_unique<Played>(28, 2, [](autoplay::Career& c) {
+                 marryWithAChild(c.game());
+                 press(c.game(), "Privat");
+             });
+         }},
         {"after a season end",
          [] {
              return std::make_unique<Played>(25, 0, [](autoplay::Career& c) {
@@ -285,10 +342,16 @@ TEST(ALoad, GivesTheSameGameWhateverGameItLandsOn) {
                  g.depot().Command1_Click(0);
                  g.depot().Command3_Click();
                  EXPECT_EQ(g.depot().stuck[0].Caption, "1");
+                 g.collectGarbage();
+                 const Typed typed = Typed::of(g);
+                 EXPECT_EQ(typed.values[0], "stake 1");
+                 EXPECT_EQ(typed.values[1], "amount 1");
+                 EXPECT_NE(typed.values[5], "practice result ");
+                 EXPECT_TRUE(g.inFront(g.Form5())) << "a single player's private screen on view";
              });
          }},
     };
-    for (const char* file : {"open.qvl", "given.qvl", "trained.qvl"}) {
+    for (const char* file : {"open.qvl", "given.qvl", "trained.qvl", "single.qvl"}) {
         SCOPED_TRACE(file);
         Look first;
         std::vector<Label> highScores;
@@ -300,8 +363,11 @@ TEST(ALoad, GivesTheSameGameWhateverGameItLandsOn) {
             SCOPED_TRACE("loaded into " + name);
             auto landing = make();
             Game& g = landing->game();
+            const Typed typed = Typed::of(g);
             ASSERT_EQ(LoadGameFile(g, folder.file(file)), std::nullopt);
             g.collectGarbage();
+            EXPECT_EQ(Typed::of(g).values, typed.values);
+            Typed::clear(g);
             landing->drawAfresh();
             // The high-score table lives beside the program, not in the saved
             // game: every landing here has the same one.

@@ -515,6 +515,28 @@ TEST_F(SaveGame, TheCoachsFaceShowsAfterALoadExactlyWhenTheLoadedWeekIsTrained) 
     }
 }
 
+// The national coach's face goes with his view of the player, which is all
+// the file holds of it: whatever face the running game showed before.
+TEST_F(SaveGame, TheNationalCoachsFaceAfterALoadIsTheOneOfHisLoadedView) {
+    startCareer();
+    const std::string neutral = game.national().butrainer.Caption;
+    const Lines full = save(folder.file("full.qvl"));
+    const auto at = std::find(full.begin(), full.end(), neutral);
+    ASSERT_NE(at, full.end());
+    const int k = static_cast<int>(at - full.begin()) + 1;
+    std::vector<std::pair<std::string, int>> views = {{neutral, 2}};
+    for (int n : {1, 3, 5, 7, 9}) views.emplace_back(coachViewFor(n)->text, coachViewFor(n)->face);
+    for (const auto& [text, face] : views) {
+        SCOPED_TRACE(text);
+        for (int before : {1, 5}) {
+            game.national().Picture2.number = before;
+            loadLines(edited(full, k, text.c_str()));
+            EXPECT_EQ(game.national().butrainer.Caption, text);
+            EXPECT_EQ(game.national().Picture2.number, face);
+        }
+    }
+}
+
 // Fields that steer the game, and numbers no career reaches, are checked
 // before anything is applied: a file breaking one is refused, naming its line.
 TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {

@@ -124,6 +124,25 @@ TEST_F(Spending, AdviceAddsItsBonusToTheOpenTrainingWeek) {
     EXPECT_TRUE(s.Command3[1].Enabled);
 }
 
+TEST_F(Spending, PointsAnAdviceAddsAfterEveryPointWasGivenCanBeGivenAtOnce) {
+    auto& s = open("100000");
+    auto& f1 = game.Form1();
+    f1.Command1.Enabled = true;
+    for (int i = 0; i < 5; ++i) f1.UpDown1[static_cast<size_t>(i)].Enabled = true;
+    for (int guard = 0; f1.Label5[5].Caption.num() > 0 && guard < 50; ++guard) f1.UpDown1_UpClick(guard % 5);
+    ASSERT_EQ(f1.Label5[5].Caption, "0");
+    const std::string first = f1.Label5[0].Caption;
+    f1.UpDown1_UpClick(0);
+    ASSERT_EQ(f1.Label5[0].Caption, first) << "every point is given";
+    rnd.push({0.4});
+    s.Command3_Click(4);
+    ASSERT_EQ(f1.Label5[5].Caption, "3");
+    for (const UpDown& u : f1.UpDown1) EXPECT_EQ(u.Max, 5);
+    f1.UpDown1_UpClick(0);
+    EXPECT_EQ(f1.Label5[0].Caption.num(), val(first) + 1);
+    EXPECT_EQ(f1.Label5[5].Caption, "2");
+}
+
 TEST_F(Spending, EndWritesTheBalanceBackAndSumsTheFortune) {
     auto& s = open("100000");
     auto& f5 = game.Form5();

@@ -163,15 +163,19 @@ TEST_F(Training, AWeekCutBelowThePointsAlreadyGivenAllowsNoMore) {
     openWeek(f, 4);
     f.UpDown1_UpClick(0);
     f.UpDown1_UpClick(0);
-    // The toolbar's low-fitness budget leaves a worn-out player one point.
+    // The toolbar's low-fitness budget leaves a worn-out player one point,
+    // and the counters are held at once: no press adds another.
     f.train.Caption = "1";
+    f.Label5[5].Caption = "1";
+    EXPECT_EQ(bounds(f), (Bounds{2, 0, 0, 0, 0}));
     f.UpDown1_UpClick(1);
-    EXPECT_EQ(given(f), (Points{"2", "1", "0", "0", "0", "-2"}));
-    EXPECT_EQ(bounds(f), (Bounds{2, 1, 0, 0, 0}));
     f.UpDown1_UpClick(2);
-    EXPECT_EQ(f.Label5[2].Caption, "0");
+    EXPECT_EQ(given(f), (Points{"2", "0", "0", "0", "0", "1"}));
     f.UpDown1_DownClick(0);
+    EXPECT_EQ(given(f), (Points{"1", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(bounds(f), (Bounds{1, 0, 0, 0, 0}));
     f.UpDown1_DownClick(0);
+    f.UpDown1_UpClick(1);
     EXPECT_EQ(given(f), (Points{"0", "1", "0", "0", "0", "0"}));
     EXPECT_EQ(bounds(f), (Bounds{0, 1, 0, 0, 0}));
 }

@@ -45,13 +45,15 @@ TEST_P(WholeCareerToItsEnd, EveryWeekKeepsTheInvariantsAndSurvivesASaveAndALoad)
     Checks checks = test::FailingChecks();
     CareerSetup setup = setupOf(c);
     setup.saveEveryWeek = true;
+    setup.pointsBeforeAdvice = true;
     Career career(setup, checks);
     const CareerRecord& r = career.play();
     std::cout << c << ": " << r.seasons << " seasons, " << r.weeks << " weeks (cup " << r.weeksOf[1] << ", Europe "
               << r.weeksOf[2] << ", national " << r.weeksOf[3] << "), " << r.summers << " summers, moves " << r.within
               << "+" << r.abroad << ", awards " << r.awards << ", coach calls " << r.coachCalls << ", shows " << r.shows
               << ", updates " << r.updates << ", interviews " << r.interviews << ", purchases " << r.purchases
-              << ", spins " << r.spins << ", trades " << r.trades << ", spends " << r.spends << ": " << r.end << "\n";
+              << ", spins " << r.spins << ", trades " << r.trades << ", spends " << r.spends << " (points before advice "
+              << r.pointsBeforeAdvice << "): " << r.end << "\n";
     EXPECT_FALSE(r.end.empty()) << "the career came to its end";
     EXPECT_EQ(r.roundTrips, r.weeks);
     // Every season, the last one too, had its winter break and its end.
