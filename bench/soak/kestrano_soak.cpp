@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const uint64_t firstSeed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     static const char* const ages[] = {"17", "18", "19", "20", "21", "22"};
 
-    int failures = 0, weeks = 0, seasons = 0, summers = 0, moves = 0;
+    int failures = 0, weeks = 0, seasons = 0, summers = 0, moves = 0, pointsFirst = 0;
     std::map<std::string, int> ends;
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < careers; ++k) {
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         setup.club = clubs[static_cast<size_t>(k) % 6][(static_cast<size_t>(k) / 6) % 4];
         setup.age = ages[(static_cast<size_t>(k) / 36) % 6];
         setup.saveEveryWeek = true;
+        setup.pointsBeforeAdvice = true;
         // Every other career shoots around the mark instead of on it, and
         // spreads its skills otherwise.
         if (k % 2 == 1) {
@@ -63,11 +64,13 @@ int main(int argc, char** argv) {
         seasons += r.seasons;
         summers += r.summers;
         moves += r.within + r.abroad;
+        pointsFirst += r.pointsBeforeAdvice;
         ++ends[r.end];
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("\n%d careers, %d seasons, %d weeks (each saved and loaded), %d tournament summers, %d moves\n", careers,
-                seasons, weeks, summers, moves);
+    std::printf("\n%d careers, %d seasons, %d weeks (each saved and loaded), %d tournament summers, %d moves, "
+                "%d weeks with every point given before an advice (saved and loaded there too)\n",
+                careers, seasons, weeks, summers, moves, pointsFirst);
     for (const auto& [end, n] : ends) std::printf("  %3d x %s\n", n, end.empty() ? "(no end)" : end.c_str());
     std::printf("%d failures; %.2f s in all, %.1f ms a career\n", failures, s, 1000 * s / careers);
     return failures == 0 ? 0 : 1;

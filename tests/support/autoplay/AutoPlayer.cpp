@@ -642,6 +642,16 @@ void MoneySpender::week(Game& g, Random& pick, Checks& c) {
 
     // Public relations once the car is bought: the player saves for it first.
     if (f5.Command3.Enabled && !f5.Command1[1].Enabled && pick.Rnd() < 0.5) {
+        // Now and then every point of the week is given first, so that an
+        // advice that helps brings points to give on a full screen.
+        auto& f1 = g.Form1();
+        if (pointsFirst && f1.Command1.Enabled && pick.Rnd() < 0.5) {
+            g.frmMDI().tlbMDI_ButtonClick("Training");
+            for (int guard = 0; f1.Label5[5].Caption.num() > 0 && guard < 50; ++guard)
+                f1.UpDown1_UpClick(static_cast<int>(pick.Rnd() * 5));
+            pointsGivenBeforeAdvice = f1.Label5[5].Caption.num() <= 0;
+            g.frmMDI().tlbMDI_ButtonClick("Privat");
+        }
         f5.Command3_Click();
         auto& s = g.geldpunkt();
         std::string balance = s.lq.Caption;

@@ -141,6 +141,10 @@ bool callNationalCoach(Game& g, Random& pick, Checks& c);
 // ranking it ends on.
 struct MoneySpender {
     int purchases = 0, spins = 0, trades = 0, spends = 0, broughtForward = 0;
+    // Gives every training point before it takes an advice, now and then;
+    // set when it did so this week.
+    bool pointsFirst = false;
+    bool pointsGivenBeforeAdvice = false;
 
     void week(Game& g, Random& pick, Checks& c);
     static void checkFortune(Game& g, const char* when, Checks& c);

@@ -39,6 +39,10 @@ struct CareerSetup {
     bool transfers = true;
     // Save every week, load into a fresh game, save again: the files match.
     bool saveEveryWeek = false;
+    // Now and then every training point of the week is given before a
+    // celebrity's advice is taken; with saveEveryWeek the training screen the
+    // advice leaves is saved and loaded too.
+    bool pointsBeforeAdvice = false;
     // At these weeks (counted from the first; 0 is right after "start
     // game"), a copy loaded from the saved game plays `forkLength` weeks
     // beside the original and must match it.
@@ -64,6 +68,7 @@ struct CareerRecord {
     int weddings = 0, updates = 0, interviews = 0, shows = 0;
     int purchases = 0, spins = 0, trades = 0, spends = 0, coachCalls = 0;
     int roundTrips = 0, forks = 0;
+    int pointsBeforeAdvice = 0; // weeks whose points were all given before an advice
     // All in at the casino: spins won, saves loaded after a loss, weeks begun at the ceiling.
     int allInWins = 0, reloads = 0, weeksAtTheCeiling = 0;
     // Finals the club lost: the cup, the Champions league, the UEFA cup.
