@@ -395,6 +395,9 @@ void Career::allInAtTheCasino() {
         g.collectGarbage();
         if (!c_.that(record_.boxes["Loaded."] == loaded + 1, "the save before the spin loads")) break;
         c_.eq(Int(f5.Label1[7].Caption.num()), bank, "the account as saved");
+        // The stake is the player's own input, which the file does not hold.
+        const frmcasino* kept = g.find<frmcasino>();
+        c_.that(kept && kept->Text1.Text == str(bank), "the stake typed before the load is kept");
         ++record_.reloads;
     }
     ui_.file.reset();
