@@ -69,14 +69,24 @@ public:
         board->addWidget(rule());
         board->addSpacing(6);
 
-        // Both sides around the score.
+        // Both sides, each at its own edge of the board: the names on a row
+        // of their own, half the board each, where the widest club of the
+        // leagues shows on one line; the strengths beside the score.
+        auto* names = new QGridLayout;
+        names->setHorizontalSpacing(18);
+        names->setVerticalSpacing(4);
+        names->setColumnStretch(0, 1);
+        names->setColumnStretch(1, 1);
+        sideName(names, 0, "Your team", s.Label2[2], "Label2_2", Qt::AlignLeft);
+        sideName(names, 1, "Opponent", s.Label2[3], "Label2_3", Qt::AlignRight);
+        board->addLayout(names);
         auto* match = new QGridLayout;
         match->setHorizontalSpacing(18);
         match->setColumnStretch(0, 1);
         match->setColumnStretch(2, 1);
-        match->addLayout(sideBlock("Your team", s.Label2[2], "Label2_2", s.Label2[5], "Label2_5"), 0, 0);
+        match->addLayout(strengthBlock(s.Label2[5], "Label2_5", Qt::AlignLeft), 0, 0, Qt::AlignVCenter);
         match->addWidget(scoreBoard(s), 0, 1, Qt::AlignCenter);
-        match->addLayout(sideBlock("Opponent", s.Label2[3], "Label2_3", s.Label2[6], "Label2_6"), 0, 2);
+        match->addLayout(strengthBlock(s.Label2[6], "Label2_6", Qt::AlignRight), 0, 2, Qt::AlignVCenter);
         board->addLayout(match);
         board->addSpacing(4);
 
@@ -195,24 +205,25 @@ private:
         r->setFixedHeight(2);
         return r;
     }
-    QLayout* sideBlock(const char* caption, const Label& name, const char* nameId, const Label& strength,
-                       const char* strengthId) {
+    // A side's caption over its name, which ends in "…" where a name from
+    // an edited save outgrows its half.
+    void sideName(QGridLayout* names, int column, const char* caption, const Label& name, const char* nameId,
+                  Qt::Alignment edge) {
+        auto* cap = makeLabel(this, "caption", caption);
+        cap->setAlignment(edge);
+        names->addWidget(cap, 0, column);
+        QLabel* team = boundElided(this, nameId, "team", name);
+        team->setAlignment(edge | Qt::AlignVCenter);
+        names->addWidget(team, 1, column);
+    }
+    QLayout* strengthBlock(const Label& strength, const char* strengthId, Qt::Alignment edge) {
         auto* col = new QVBoxLayout;
         col->setSpacing(4);
-        auto* cap = makeLabel(this, "caption", caption);
-        cap->setAlignment(Qt::AlignCenter);
+        auto* cap = makeLabel(this, "caption", "Strength");
+        cap->setAlignment(edge);
         col->addWidget(cap);
-        auto* team = boundLabel(nameId, "team", name);
-        team->setAlignment(Qt::AlignCenter);
-        team->setWordWrap(true);
-        team->ensurePolished();
-        team->setMinimumHeight(2 * team->fontMetrics().height()); // long names take two lines
-        col->addWidget(team);
-        auto* strengthCap = makeLabel(this, "caption", "Strength");
-        strengthCap->setAlignment(Qt::AlignCenter);
-        col->addWidget(strengthCap);
         auto* value = boundLabel(strengthId, "strength", strength);
-        value->setAlignment(Qt::AlignCenter);
+        value->setAlignment(edge);
         col->addWidget(value);
         return col;
     }

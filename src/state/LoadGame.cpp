@@ -78,16 +78,17 @@ std::string misfit(const std::string& line, const savegame::Rule& r, std::option
 // line that does not fit its field. The first walk only notes the fields that
 // ranges depend on; the next judges each line. When the first line it finds
 // wrong has a rule that depends on those fields, they are judged on their
-// own (first the ones whose own range stands alone, then the ones whose range
-// depends on those): a damaged key is named itself, not the line whose range
-// it spoils.
+// own, one key a walk in the order of the keys, so a key is judged only
+// after those its own range depends on: a damaged key is named itself, not
+// the line whose range it spoils.
 struct LineChecker {
     using Rule = savegame::Rule;
-    enum class Pass { Note, All, FreeKeys, BoundKeys };
+    enum class Pass { Note, All, OneKey };
     const Lines& lines;
     savegame::Known& known;
     int G = 17;
     Pass pass = Pass::Note;
+    savegame::Key judged = savegame::Key::None; // the key a OneKey walk judges
     size_t pos = 0;
     size_t bad = 0;  // 1-based line number of the first misfit, 0 while all fit
     std::string why; // what is wrong with it, when its field has a rule
@@ -104,8 +105,7 @@ struct LineChecker {
             if (key && savegame::isNumberText(line)) known.value[static_cast<size_t>(r.key)] = held.value_or(val(line));
             return;
         }
-        if (pass == Pass::FreeKeys && !(key && !r.top)) return;
-        if (pass == Pass::BoundKeys && !(key && r.top)) return;
+        if (pass == Pass::OneKey && r.key != judged) return;
         if (bad) return;
         std::string wrong = misfit(line, r, held, known, G);
         if (wrong.empty()) return;
@@ -226,9 +226,10 @@ std::optional<std::string> planFor(Game& game, const Lines& lines, Plan& plan) {
             return "the file ends after " + lineNo(lines.size()) + "; its layout needs " +
                    std::to_string(from + count) + " lines";
         savegame::Known known;
-        LineChecker c{lines, known, plan.G, LineChecker::Pass::Note, from, 0, {}};
-        auto judge = [&](LineChecker::Pass pass) {
+        LineChecker c{lines, known, plan.G, LineChecker::Pass::Note, savegame::Key::None, from, 0, {}};
+        auto judge = [&](LineChecker::Pass pass, savegame::Key key = savegame::Key::None) {
             c.pass = pass;
+            c.judged = key;
             c.pos = from;
             body(c);
         };
@@ -239,8 +240,8 @@ std::optional<std::string> planFor(Game& game, const Lines& lines, Plan& plan) {
             std::string why = std::move(c.why);
             c.bad = 0;
             c.why.clear();
-            for (auto pass : {LineChecker::Pass::FreeKeys, LineChecker::Pass::BoundKeys})
-                if (!c.bad) judge(pass);
+            for (int k = 1; k < static_cast<int>(savegame::Key::Count) && !c.bad; ++k)
+                judge(LineChecker::Pass::OneKey, static_cast<savegame::Key>(k));
             if (!c.bad) {
                 c.bad = bad;
                 c.why = std::move(why);

@@ -87,8 +87,10 @@ inline constexpr int FlagPictures = 7;
 // Fields whose value another field's range depends on. The checker notes
 // them in a first pass over the file, so a range may depend on a line before
 // or after its own, and judges them before the lines that depend on them: a
-// damaged key is named itself, never the line whose range it spoils.
-enum class Key { None, Age, MatchDay, Competition, EuropeanTies, EuropeanWeeks, EuropeanRound, WeekNumber, Count };
+// damaged key is named itself, never the line whose range it spoils. It
+// judges the keys in this order, so a key's own range depends only on keys
+// before it.
+enum class Key { None, Age, Competition, MatchDay, EuropeanWeeks, EuropeanRound, EuropeanTies, WeekNumber, Count };
 
 struct Known {
     std::array<double, static_cast<size_t>(Key::Count)> value{};
@@ -232,6 +234,13 @@ inline constexpr Top CupRoundTop(const Known& k, int) {
     for (int day : CupWeeks)
         if (day < k[Key::MatchDay]) ++passed;
     return {passed, "by the match day"};
+}
+// Setting up a European week moves the next European match day on, so in
+// one it is at least 1.
+inline constexpr double MostEuropeanWeeks = 7;
+inline constexpr Top EuropeanWeeksTop(const Known& k, int) {
+    if (k[Key::Competition] == static_cast<double>(Competition::European)) return {MostEuropeanWeeks, "in a European week", 1};
+    return {MostEuropeanWeeks, ""};
 }
 // The European round goes up with each European week the season has set up,
 // so the weeks still to come keep it within its last; a European week has its
@@ -438,7 +447,7 @@ template <class S> void walkBlock1(Game& g, S& s, int G) {
     s.num(KS_FIELD(g.Form2().gesu), Within("the salary level", 0, 10));
     s.num(KS_FIELD(g.Form2().b), Within("the cup matches won", 0, 7));
     s.num(KS_FIELD(g.Form2().bue), Within("the European matches played", 0, MostEuropeanTies).as(Key::EuropeanTies).upTo(EuropeanTiesTop));
-    s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, 7).as(Key::EuropeanWeeks));
+    s.num(KS_FIELD(g.Form2().cu), Within("the next European match day", 0, MostEuropeanWeeks).as(Key::EuropeanWeeks).upTo(EuropeanWeeksTop));
     s.num(KS_FIELD(g.Form2().gewue), Within("the European place", 0, 1));
     s.var(KS_FIELD(g.Form2().nat));
     s.num(KS_FIELD(g.Form2().gewna), Within("the national team's tournament place", 0, 1));

@@ -608,6 +608,11 @@ TEST_F(SaveGame, ALineOutsideItsFieldsRangeIsRefusedAndNamed) {
          "line 417 holds \"x\" where a saved game holds the competition of the week's match, a number from 0 to 3"},
         {334 + N5, "-1 ", {{156, "6"}},
          "line 424 holds \"-1 \" where a saved game holds the European matches played, a number from 0 to 7"},
+        // A European week with no European match day set up: that line is
+        // named, with a range it can meet, not the round whose range it empties.
+        {335 + N5, " 0 ", {{327 + N5, " 2 "}, {329 + N5, " 1 "}},
+         "line 425 holds \" 0 \" where a saved game holds the next European match day, a number from 1 to 7 in a "
+         "European week"},
         // The table's caption of the week's match: the next week's match day
         // is set up from it, so another text in a league week repeats one.
         {148, "abc", {},

@@ -1,11 +1,11 @@
 // Every ranged line of the saved game at both ends of its range, in saves the
 // game wrote at the moments of a season where play is most at its edges: a
 // file that loads must play on and save files that load, or be refused under
-// its own line. Linked lines the same in pairs: each field another's range
-// depends on at both ends, with each line whose top it moves at the top that
-// then follows, the two refused under one of them or played on. The ranges
-// are the loader's own (SaveGameLayout.h), so the test follows them as they
-// change.
+// its own line with a range some value meets. Linked lines the same in pairs:
+// each field another's range depends on at both ends, with each line whose
+// top it moves at the top that then follows, the two refused under one of
+// them or played on. The ranges are the loader's own (SaveGameLayout.h), so
+// the test follows them as they change.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 
 #include "core/LineFile.h"
 #include "core/Text.h"
@@ -187,6 +188,18 @@ std::ostream& operator<<(std::ostream& os, const Probe& p) {
     return os << p.country << " club " << p.club << " seed " << p.seed;
 }
 
+// A refusal that gives a range gives one some value meets.
+bool meetable(const std::string& refusal) {
+    const std::string from = "number from ";
+    const size_t at = refusal.find(from);
+    if (at == std::string::npos) return true;
+    std::istringstream range(refusal.substr(at + from.size()));
+    double lo = 0, hi = 0;
+    std::string to;
+    range >> lo >> to >> hi;
+    return range && to == "to" && lo <= hi;
+}
+
 // Damaged files with linked lines, each inside the range the other gives it,
 // that loaded and played on into saves the loader refused (1-based line
 // numbers): each must play on or be refused under one of its lines.
@@ -232,18 +245,21 @@ TEST_P(SaveRanges, EachEndLoadsAndPlaysOnOrIsRefusedUnderItsOwnLine) {
     NoSound snd;
     test::FakeDisplay display;
     // Loads the file; empty when it loads and plays on into saves that load,
-    // else why it is refused (under a line) or what went wrong after.
+    // else why it is refused (under a line, with a range a value meets) or
+    // what went wrong after.
     struct Verdict {
         std::optional<std::string> refusal;
         std::string fault;
     };
-    auto verdict = [&](const std::vector<std::string>& lines) {
+    auto verdict = [&](const std::vector<std::string>& lines, const std::string& at) {
         Verdict v;
         EXPECT_TRUE(writeLines(path, lines));
         Game probe(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
         v.refusal = LoadGameFile(probe, path);
-        if (v.refusal) ++refused;
-        else {
+        if (v.refusal) {
+            ++refused;
+            EXPECT_TRUE(meetable(*v.refusal)) << at << " is refused with a range no value meets: " << *v.refusal;
+        } else {
             ++loaded;
             v.fault = playsOn(path, folder.path());
         }
@@ -266,7 +282,7 @@ TEST_P(SaveRanges, EachEndLoadsAndPlaysOnOrIsRefusedUnderItsOwnLine) {
                 if (lines[f.line] == m.lines[f.line]) continue;
                 const std::string at = m.name + ", line " + std::to_string(f.line + 1) + " (" + f.rule.what +
                                        ") at " + lines[f.line];
-                const Verdict one = verdict(lines);
+                const Verdict one = verdict(lines, at);
                 if (one.refusal) {
                     if (!under(*one.refusal, f.line)) {
                         bool dependent = false;
@@ -288,9 +304,9 @@ TEST_P(SaveRanges, EachEndLoadsAndPlaysOnOrIsRefusedUnderItsOwnLine) {
                     both[d.line] = lineFor(d, top);
                     if (both[d.line] == m.lines[d.line]) continue;
                     ++pairs;
-                    const Verdict two = verdict(both);
                     const std::string atBoth =
                         at + " and line " + std::to_string(d.line + 1) + " (" + d.rule.what + ") at " + both[d.line];
+                    const Verdict two = verdict(both, atBoth);
                     if (two.refusal)
                         EXPECT_TRUE(under(*two.refusal, f.line) || under(*two.refusal, d.line))
                             << atBoth << " is refused under another line: " << *two.refusal;
@@ -311,7 +327,7 @@ TEST_P(SaveRanges, EachEndLoadsAndPlaysOnOrIsRefusedUnderItsOwnLine) {
             lines[line - 1] = text;
             at += ", line " + std::to_string(line) + " at " + text;
         }
-        const Verdict v = verdict(lines);
+        const Verdict v = verdict(lines, at);
         if (v.refusal) {
             bool named = false;
             for (const auto& edit : r.lines) named = named || under(*v.refusal, edit.first - 1);

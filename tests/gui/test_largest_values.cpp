@@ -24,12 +24,14 @@
 #include "life/frmcasino.h"
 #include "life/geldpunkt.h"
 #include "chance/erg.h"
+#include "match/Form2.h"
 #include "season/Form8.h"
 #include "season/saison.h"
 #include "season/wm.h"
 #include "shell/start.h"
 #include "shell/Formstart.h"
 #include "shell/Navigation.h"
+#include "state/League.h"
 #include "support/autoplay/Career.h"
 #include "GuiSupport.h"
 
@@ -93,6 +95,19 @@ std::vector<std::string> misfits(const QWidget& root) {
                 bad.push_back(a->objectName().toStdString() + " lies over " + b->objectName().toStdString());
         }
     return bad;
+}
+
+// Where each part of a screen lies up and down: its rows, whatever the
+// widths of its texts.
+std::vector<std::string> rowsOf(const QWidget& root) {
+    std::vector<std::string> rows;
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QRect at = placeIn(root, w);
+        const QString name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+        rows.push_back(name.toStdString() + " from " + std::to_string(at.top()) + " to " + std::to_string(at.bottom()));
+    }
+    return rows;
 }
 
 } // namespace
@@ -436,4 +451,65 @@ TEST_F(LargestValues, EveryScreenOfARichCareerFitsAfterEachWeek) {
     EXPECT_GE(g.Form5().Label1[7].Caption.num(), 1e13);
     for (const char* s : {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "erg", "saison", "titel"})
         EXPECT_TRUE(seen.count(s)) << s;
+}
+
+// The match board with the widest club name of the leagues' files on both
+// sides and in the chance line, as league, cup and European draws, the
+// national team's draws and a move abroad bring them: each shows whole on
+// one line, and no row of the board moves for it. A longer name, which only
+// an edited save brings, ends in "…" and moves nothing either.
+TEST_F(LargestValues, TheMatchBoardHoldsEveryClubOfTheLeaguesOnOneLine) {
+    Form2& f2 = game.Form2();
+    auto fill = [&](const std::string& own, const std::string& other) {
+        window->act([&] {
+            const std::string captions[] = {"Champions league", "3", own, other, "away match", "999", "999"};
+            for (size_t i = 0; i < std::size(captions); ++i) f2.Label2[i].Caption = captions[i];
+            f2.aufg.Caption = PlayerStatus::OnTheField;
+            f2.tb.Caption = "19";
+            f2.ta.Caption = "19";
+            f2.hze.Value = 63;
+            f2.Label2[12].Visible = true;
+            f2.cf.Caption = other;
+            f2.toran.Caption = "19. score by you.";
+            f2.cok.Visible = true;
+            f2.Command1.Visible = false;
+        });
+        showScreen(f2);
+        view(f2)->layout()->activate();
+    };
+    fill("SV Au", "FC Ost");
+    const auto rows = rowsOf(*view(f2));
+    const auto placed = places({&f2});
+    shot("largest_match_board_short");
+
+    const Game shipped(ui, rnd, clock, snd, display, KS_PROGRAM_DIR);
+    const QFontMetrics team = view(f2)->findChild<QLabel*>("Label2_3")->fontMetrics();
+    QString widest;
+    for (const LeagueCountry& c : LeagueCountries()) {
+        std::string problem;
+        const auto clubs = readClubFile(shipped, c.clubFile, problem);
+        ASSERT_TRUE(clubs) << problem;
+        for (const std::string& name : clubs->names)
+            if (team.horizontalAdvance(QString::fromStdString(name)) > team.horizontalAdvance(widest))
+                widest = QString::fromStdString(name);
+    }
+    for (const QString& name : {QString("Germania Feldhaven"), widest}) {
+        SCOPED_TRACE(name.toStdString());
+        fill(name.toStdString(), name.toStdString());
+        EXPECT_EQ(text(f2, "Label2_2"), name);
+        EXPECT_EQ(text(f2, "Label2_3"), name);
+        EXPECT_EQ(text(f2, "cf"), name);
+        EXPECT_EQ(misfits(*view(f2)), std::vector<std::string>{});
+        EXPECT_EQ(rowsOf(*view(f2)), rows);
+        EXPECT_EQ(places({&f2}), placed);
+        shot(("largest_match_board_" + name.toStdString()).c_str());
+    }
+
+    fill(kLongestName, kLongestName);
+    for (const char* side : {"Label2_2", "Label2_3"})
+        EXPECT_TRUE(text(f2, side).endsWith(QString::fromUtf8("…"))) << text(f2, side).toStdString();
+    EXPECT_EQ(misfits(*view(f2)), std::vector<std::string>{});
+    EXPECT_EQ(rowsOf(*view(f2)), rows);
+    EXPECT_EQ(places({&f2}), placed);
+    shot("largest_match_board_longest");
 }
