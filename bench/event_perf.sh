@@ -13,7 +13,13 @@
 # more, over RUNS runs (default 1). The same for the pieces of work the window
 # makes ready ahead on turns of the event loop of their own (from its first
 # paint on: views built, rehearsed, kept; pictures drawn), which a press that
-# comes meanwhile waits for: how many took 4 ms or more, and each of them (the five slowest at least). A run whose probe records perf lost (its
+# comes meanwhile waits for: how many took 4 ms or more, and each of them (the
+# five slowest at least). Beside them, the main thread's waits, which use no
+# processor and which the samples cannot see: its time off the processor
+# asleep (switched out in state S or D, until its waking, or until it is
+# switched back in where the waker was not recorded; a preemption, state R,
+# is the machine's load and does not count) inside each event and each
+# piece, the longest and how many reached 16 ms (events) or 4 ms (pieces). A run whose probe records perf lost (its
 # buffer full) fails rather than pair the wrong starts and ends, and so does
 # one whose probes saw another number of events or pieces than the driver's
 # clock counted (its "clocked" line): probes that stop firing part way leave
@@ -74,6 +80,7 @@ for run in $(seq "${RUNS:-1}"); do
     # A large buffer: with the ring full, perf drops records, a probe's
     # among them, and the pairing of starts and ends goes wrong from there.
     perf record -q -m "${PERF_PAGES:-4096}" -o "$WORK/perf.data" -e task-clock -c "$PERIOD_NS" \
+        -e sched:sched_switch -e sched:sched_waking --switch-events \
         -e "$GROUP:start" -e "$GROUP:refreshed" -e "$GROUP:painted__return" -e "$GROUP:box" -e "$GROUP:boxed__return" \
         -e "$GROUP:piece" -e "$GROUP:pieced" \
         -- xvfb-run -a -s '-screen 0 1024x768x24' "$BIN" season "$SEASONS" >"$OUT" 2>"$WORK/err" &
@@ -105,7 +112,7 @@ for run in $(seq "${RUNS:-1}"); do
     # helpers) only thin the counts, and are told.
     STATS=$(perf report -i "$WORK/perf.data" --stats 2>/dev/null)
     LOST=$(echo "$STATS" | awk '/ stats:$/ {event = $1} /^ *LOST events:/ && $3 > 0 {print} \
-                                /LOST_SAMPLES/ && event ~ /^'$GROUP':/ && $3 > 0 {print event, $0}')
+                                /LOST_SAMPLES/ && event ~ /^('$GROUP'|sched):/ && $3 > 0 {print event, $0}')
     if [ -n "$LOST" ]; then
         echo "perf lost records in run $run; its figures would pair the wrong probes (raise PERF_PAGES):" >&2
         echo "$LOST" >&2
@@ -114,6 +121,6 @@ for run in $(seq "${RUNS:-1}"); do
     echo "$STATS" | awk '/ stats:$/ {event = $1} event == "task-clock" && /SAMPLE events:/ {s = $3}
                          event == "task-clock" && /LOST_SAMPLES/ {l = $3}
                          END {if (l > 0) printf "(%d of %d processor samples of all threads lost)\n", l, s + l}'
-    perf script -i "$WORK/perf.data" -F tid,pid,time,event,trace 2>/dev/null |
+    perf script -i "$WORK/perf.data" -F tid,pid,time,event,trace --show-switch-events 2>/dev/null |
         python3 "$(dirname "$0")/event_perf.py" "$PID" "$PERIOD_NS" $CLOCKED || exit 1
 done

@@ -80,7 +80,7 @@ QImage renderAssetImage(const QString& path, QSize size, qreal dpr) {
     return image;
 }
 
-// A picture being drawn on the pool, and who waits for it on the main thread.
+// A picture being drawn on the game's pool, and who waits for it on the main thread.
 struct Drawing {
     std::shared_future<QImage> image;
     quint64 serial = 0; // tells a drawing's own message from an earlier one's of the same picture
@@ -108,7 +108,7 @@ QHash<QString, QPixmap>& keptPixmaps() {
 
 void dropKeptPixmaps() {
     // No drawing may hand a picture over to an application that is going.
-    QThreadPool::globalInstance()->waitForDone();
+    gamePool().waitForDone();
     keptPixmaps().clear();
     drawingsUnderWay().clear();
 }
@@ -181,7 +181,7 @@ bool drawAssetAhead(const QString& file, QSize size, bool keep, QObject* context
     if (ready) d.ready.emplace_back(context, std::move(ready));
     drawingsUnderWay().insert(key, std::move(d));
     const qreal dpr = density();
-    QThreadPool::globalInstance()->start([promise, path, size, dpr, key, serial] {
+    gamePool().start([promise, path, size, dpr, key, serial] {
         promise->set_value(renderAssetImage(path, size, dpr));
         QMetaObject::invokeMethod(qApp, [key, serial] { handOver(key, serial); }, Qt::QueuedConnection);
     });

@@ -74,14 +74,15 @@ QPixmap assetPixmap(const QString& list, int number, QSize size);
 // A picture by its file below assets/ ("action/goal.svg"); null when missing.
 QPixmap assetFilePixmap(const QString& file, QSize size);
 QIcon assetIcon(const QString& list, int number);
-// Draws a picture on the pool, out of the main thread's way, and hands it
-// over to the main thread by a queued call once it is drawn: kept for the
-// rest of the run, out of reach of the bounded cache, where `keep` (pictures
-// that must be at hand the moment their screen first shows), else into that
-// cache. `ready` then runs on the main thread, while `context` lives. True
-// when there is nothing to wait for (at hand already, or missing), and then
-// `ready` never runs. A first use meanwhile takes the drawing, waiting for
-// its end if need be, rather than drawing it a second time.
+// Draws a picture on the game's pool (gamePool), out of the main thread's
+// way, and hands it over to the main thread by a queued call once it is
+// drawn: kept for the rest of the run, out of reach of the bounded cache,
+// where `keep` (pictures that must be at hand the moment their screen first
+// shows), else into that cache. `ready` then runs on the main thread, while
+// `context` lives. True when there is nothing to wait for (at hand already,
+// or missing), and then `ready` never runs. A first use meanwhile takes the
+// drawing, waiting for its end if need be, rather than drawing it a second
+// time.
 bool drawAssetAhead(const QString& file, QSize size, bool keep, QObject* context = nullptr,
                     std::function<void()> ready = {});
 // Hands every drawing under way over now, waiting for each.

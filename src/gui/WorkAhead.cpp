@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSet>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -288,14 +289,33 @@ void WorkAhead::finish() {
     while (runOne());
 }
 
+QThreadPool& gamePool() {
+    static QThreadPool pool;
+    static const bool set = [] {
+        // A core is left to the main thread, which paints what the pool draws.
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        // Its tasks use Qt: none may outlive the application.
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
+    }();
+    (void)set;
+    return pool;
+}
+
 void prepareSystemAhead() {
     static bool asked = false;
     if (asked) return;
     asked = true;
     QFont usual = QApplication::font();
     usual.setPointSize(10); // the size of the screens' text and boxes
-    QThreadPool::globalInstance()->start([usual] {
-        QDBusConnection::sessionBus();
+    // Only a bus named to the game: libdbus starts one where none is named
+    // (autolaunch), or where the address says so, by forking the whole
+    // program from the pool's thread, whose child may wait for ever on a lock
+    // another thread held at the fork.
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const bool bus = !address.isEmpty() && !address.contains("autolaunch:") && !address.contains("unixexec:");
+    gamePool().start([usual, bus] {
+        if (bus) QDBusConnection::sessionBus();
         QFontDatabase::families();
         QFontMetrics(usual).height();
         QImageReader::supportedImageFormats();

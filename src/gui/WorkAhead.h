@@ -4,8 +4,9 @@
 // font or picture. It is one queue of jobs, each making one view ready in
 // one list of stages, a piece per turn of the event loop from the window's
 // first paint on: a press that comes meanwhile waits for one piece at most.
-// Pictures are drawn on the pool and handed to the main thread by a queued
-// call; a job whose pictures are still being drawn lets the others go first.
+// Pictures are drawn on the game's own pool (gamePool) and handed to the
+// main thread by a queued call; a job whose pictures are still being drawn
+// lets the others go first.
 //
 // What the queue serves, in the order it takes them:
 // - the views of screens a handler loaded out of sight (the first match day
@@ -28,6 +29,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class QThreadPool;
 
 namespace ks {
 class Screen;
@@ -97,10 +100,19 @@ private:
     bool scheduled_ = false;
 };
 
+// The game's own threads, for its work off the main thread (pictures drawn
+// ahead, the system read ahead). Never Qt's global pool: Qt splits large
+// fills, scalings and image conversions over that one and waits for them on
+// the main thread, so a long task of ours there would stall a paint. Waited
+// for as the application ends.
+QThreadPool& gamePool();
+
 // What the window waits for at its first use of each, done once a run on the
-// pool while the window is built: the font database and the first font of a
-// size, the session bus that the first button's caption asks for on behalf
-// of accessibility, and the list of image readers.
+// game's pool while the window is built: the font database and the first
+// font of a size, the list of image readers, and the session bus that the
+// menu bar and accessibility ask for on the X display, where the
+// environment names one (the main thread's first use waits some ten
+// milliseconds less).
 void prepareSystemAhead();
 
 } // namespace ks::gui
