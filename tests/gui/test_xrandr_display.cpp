@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         const char* name = std::getenv("DISPLAY");
-        if (!name)
+        if (!name || !*name)
             GTEST_SKIP() << "DISPLAY is not set";
         probe_ = heldConnection();
         // A display that was named and cannot be reached is a fault of the
@@ -82,7 +82,7 @@ protected:
         ASSERT_NE(probe_, nullptr) << "cannot open the X display " << name;
     }
 
-    // What the server shows now, asked over a connection of the test's own.
+    // What the server shows now, asked over the test program's own connection.
     Size currentSize() const
     {
         XRRScreenConfiguration* config = XRRGetScreenInfo(probe_, DefaultRootWindow(probe_));
