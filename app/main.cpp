@@ -11,6 +11,7 @@
 #include "core/RealPorts.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPorts.h"
+#include "gui/WorkAhead.h"
 #include "gui/XrandrDisplay.h"
 #include "shell/start.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
                      "Start it from a desktop session, or under a virtual display: xvfb-run -a ./kestrano\n");
         return 1;
     }
+    ks::gui::nameTheSessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kestrano");
 

@@ -83,7 +83,7 @@ for run in $(seq "${RUNS:-1}"); do
         -e sched:sched_switch -e sched:sched_waking --switch-events \
         -e "$GROUP:start" -e "$GROUP:refreshed" -e "$GROUP:painted__return" -e "$GROUP:box" -e "$GROUP:boxed__return" \
         -e "$GROUP:piece" -e "$GROUP:pieced" \
-        -- xvfb-run -a -s '-screen 0 1024x768x24' "$BIN" season "$SEASONS" >"$OUT" 2>"$WORK/err" &
+        -- "$ON_XVFB" "$BIN" season "$SEASONS" >"$OUT" 2>"$WORK/err" &
     RECORDER=$!
     PID=
     for _ in $(seq 36000); do # up to an hour

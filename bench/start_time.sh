@@ -21,7 +21,7 @@ for bin in kestrano_drive bare_window; do
 done
 ERR=$(mktemp)
 TIMES=$(mktemp)
-xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+"$(dirname "$0")/../scripts/on-xvfb" bash -c '
     "$0/kestrano_drive" first >/dev/null 2>>"$2" # warm the disk cache
     "$0/bare_window" >/dev/null 2>>"$2"
     # Milliseconds from the start of program $1 (with its arguments) to its first screen.

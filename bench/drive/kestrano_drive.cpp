@@ -65,6 +65,7 @@
 #include "core/RealPorts.h"
 #include "gui/MainWindow.h"
 #include "gui/QtPorts.h"
+#include "gui/WorkAhead.h"
 #include "gui/XrandrDisplay.h"
 #include "life/Form6.h"
 #include "life/Form7.h"
@@ -449,6 +450,7 @@ int main(int argc, char** argv) {
     }
     std::printf("seed %u\n", seed);
     std::fflush(stdout);
+    ks::gui::nameTheSessionBus();
     WatchedApplication app(argc, argv);
     QApplication::setApplicationName("Kestrano");
 

@@ -1,18 +1,19 @@
 # Shared by the bench scripts: runs kestrano_drive under Xvfb and waits for it.
-# drive_start PLACE [ARGS...] sets DRIVE_PID (the game) and DRIVE_RUNNER (xvfb-run);
+# drive_start PLACE [ARGS...] sets DRIVE_PID (the game) and DRIVE_RUNNER (scripts/on-xvfb);
 # the game's output goes to DRIVE_OUT and its error output to DRIVE_ERR, both in
 # DRIVE_LOGS (a new folder unless set). KESTRANO_SEED, when set, passes on to the game.
 # A game that dies, before it is ready or before drive_stop, is told on the
 # error output with its exit status, its seed and the end of its error output,
 # and the function returns 1; its files are kept then.
 BUILD=${BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../build" && pwd)}
+ON_XVFB=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/on-xvfb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 DRIVE_LOGS=${DRIVE_LOGS:-$(mktemp -d)}
 
 drive_start() {
     DRIVE_OUT=$(mktemp -p "$DRIVE_LOGS" out.XXXXXX)
     DRIVE_ERR=$DRIVE_LOGS/err.${DRIVE_OUT##*/out.}
-    xvfb-run -a -s '-screen 0 1024x768x24' "$BUILD/kestrano_drive" "$@" >"$DRIVE_OUT" 2>"$DRIVE_ERR" &
+    "$ON_XVFB" "$BUILD/kestrano_drive" "$@" >"$DRIVE_OUT" 2>"$DRIVE_ERR" &
     DRIVE_RUNNER=$!
     DRIVE_PID=
     for _ in $(seq 24000); do # up to forty minutes for a long career

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -302,6 +303,14 @@ QThreadPool& gamePool() {
     return pool;
 }
 
+void nameTheSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString socket = runtime + "/bus";
+    const bool there = !runtime.isEmpty() && QFileInfo(socket).exists();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", there ? ("unix:path=" + socket).toLocal8Bit() : QByteArray("disabled:"));
+}
+
 void prepareSystemAhead() {
     static bool asked = false;
     if (asked) return;
@@ -313,7 +322,8 @@ void prepareSystemAhead() {
     // program from the pool's thread, whose child may wait for ever on a lock
     // another thread held at the fork.
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const bool bus = !address.isEmpty() && !address.contains("autolaunch:") && !address.contains("unixexec:");
+    const bool bus = !address.isEmpty() && !address.startsWith("disabled:") && !address.contains("autolaunch:") &&
+                     !address.contains("unixexec:");
     gamePool().start([usual, bus] {
         if (bus) QDBusConnection::sessionBus();
         QFontDatabase::families();

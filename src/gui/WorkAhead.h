@@ -107,6 +107,14 @@ private:
 // for as the application ends.
 QThreadPool& gamePool();
 
+// Names the session bus before the application is made: the one the
+// environment names, else the one at its usual place in the runtime folder,
+// else an address that fails at once. Where none is named, libdbus would
+// start a bus by forking the whole program (Qt's menu bar and accessibility
+// ask for the bus at start), and the child can wait for ever on a lock
+// another thread held at the fork.
+void nameTheSessionBus();
+
 // What the window waits for at its first use of each, done once a run on the
 // game's pool while the window is built: the font database and the first
 // font of a size, the list of image readers, and the session bus that the

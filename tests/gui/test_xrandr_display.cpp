@@ -51,23 +51,38 @@ TEST_F(NoXServer, OffersNoModesAndRefusesToSwitch)
     EXPECT_FALSE(display.enumMode(0, m)); // still nothing once it has tried
 }
 
+// The X server resets when its last client leaves, and drops a connection
+// that comes in before the reset is through; on a busy machine the next
+// test's connection lands there. One connection, held until the program ends,
+// keeps the server from resetting under the tests, however it was started.
+// Only its own opening can still meet a reset, when another program leaves
+// the server meanwhile: each drop takes such a leaving, so a few more tries
+// are enough, and a server that is not there fails them all at once.
+::Display* heldConnection()
+{
+    static ::Display* const held = [] {
+        ::Display* dpy = nullptr;
+        for (int attempt = 0; attempt < 8 && !dpy; ++attempt)
+            dpy = XOpenDisplay(nullptr);
+        return dpy;
+    }();
+    return held;
+}
+
 class OnXServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!std::getenv("DISPLAY"))
+        const char* name = std::getenv("DISPLAY");
+        if (!name || !*name)
             GTEST_SKIP() << "DISPLAY is not set";
-        probe_ = XOpenDisplay(nullptr);
-        if (!probe_)
-            GTEST_SKIP() << "cannot open the X display";
-    }
-    void TearDown() override
-    {
-        if (probe_)
-            XCloseDisplay(probe_);
+        probe_ = heldConnection();
+        // A display that was named and cannot be reached is a fault of the
+        // run, never a reason to let these tests pass unseen.
+        ASSERT_NE(probe_, nullptr) << "cannot open the X display " << name;
     }
 
-    // What the server shows now, asked over a connection of the test's own.
+    // What the server shows now, asked over the test program's own connection.
     Size currentSize() const
     {
         XRRScreenConfiguration* config = XRRGetScreenInfo(probe_, DefaultRootWindow(probe_));
