@@ -293,8 +293,11 @@ void WorkAhead::finish() {
 QThreadPool& gamePool() {
     static QThreadPool pool;
     static const bool set = [] {
-        // A core is left to the main thread, which paints what the pool draws.
-        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        // A core is left to the main thread, which paints what the pool
+        // draws. Two threads draw the pictures ahead in time; with more, the
+        // main thread's own work ahead took a quarter more processor time
+        // (measured with bench/event_perf.sh: seven threads against two).
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
         // Its tasks use Qt: none may outlive the application.
         qAddPostRoutine([] { pool.waitForDone(); });
         return true;
