@@ -12,6 +12,9 @@
 set -u
 BUILD=${BUILD:-$(cd "$(dirname "$0")/../build" && pwd)}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# Both programs alike without a session bus: the game names none where none
+# is, and the bare window would otherwise fork to start one.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 RUNS=${RUNS:-9}
 for bin in kestrano_drive bare_window; do
     if [ ! -x "$BUILD/$bin" ]; then

@@ -307,7 +307,9 @@ QThreadPool& gamePool() {
 }
 
 void nameTheSessionBus() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    // An address that has libdbus start a bus is no bus named: it forks too.
+    const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!named.isEmpty() && !named.contains("autolaunch:") && !named.contains("unixexec:")) return;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString socket = runtime + "/bus";
     const bool there = !runtime.isEmpty() && QFileInfo(socket).exists();
@@ -320,10 +322,8 @@ void prepareSystemAhead() {
     asked = true;
     QFont usual = QApplication::font();
     usual.setPointSize(10); // the size of the screens' text and boxes
-    // Only a bus named to the game: libdbus starts one where none is named
-    // (autolaunch), or where the address says so, by forking the whole
-    // program from the pool's thread, whose child may wait for ever on a lock
-    // another thread held at the fork.
+    // Only a bus that nameTheSessionBus left named: where none is, libdbus
+    // would start one by forking the whole program from the pool's thread.
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     const bool bus = !address.isEmpty() && !address.startsWith("disabled:") && !address.contains("autolaunch:") &&
                      !address.contains("unixexec:");
