@@ -306,10 +306,16 @@ QThreadPool& gamePool() {
     return pool;
 }
 
+namespace {
+// Where no bus is named, or the address says so, libdbus starts one by
+// forking the whole program.
+bool launchesABus(const QByteArray& address) {
+    return address.isEmpty() || address.contains("autolaunch:") || address.contains("unixexec:");
+}
+} // namespace
+
 void nameTheSessionBus() {
-    // An address that has libdbus start a bus is no bus named: it forks too.
-    const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!named.isEmpty() && !named.contains("autolaunch:") && !named.contains("unixexec:")) return;
+    if (!launchesABus(qgetenv("DBUS_SESSION_BUS_ADDRESS"))) return;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString socket = runtime + "/bus";
     const bool there = !runtime.isEmpty() && QFileInfo(socket).exists();
@@ -322,11 +328,9 @@ void prepareSystemAhead() {
     asked = true;
     QFont usual = QApplication::font();
     usual.setPointSize(10); // the size of the screens' text and boxes
-    // Only a bus that nameTheSessionBus left named: where none is, libdbus
-    // would start one by forking the whole program from the pool's thread.
+    // Only a bus named, never one libdbus would start from the pool's thread.
     const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const bool bus = !address.isEmpty() && !address.startsWith("disabled:") && !address.contains("autolaunch:") &&
-                     !address.contains("unixexec:");
+    const bool bus = !launchesABus(address) && !address.startsWith("disabled:");
     gamePool().start([usual, bus] {
         if (bus) QDBusConnection::sessionBus();
         QFontDatabase::families();

@@ -34,11 +34,19 @@ namespace ks::autoplay {
 
 // ---- the week's training and match -------------------------------------------
 
+namespace {
+// Every point of the week, each to a skill drawn for it; a press at a
+// counter's bound is lost, and the guard ends a week that cannot be filled.
+void giveEveryPoint(Form1& f1, Random& pick) {
+    for (int guard = 0; f1.Label5[5].Caption.num() > 0 && guard < 50; ++guard)
+        f1.UpDown1_UpClick(static_cast<int>(pick.Rnd() * 5));
+}
+} // namespace
+
 void AutoPlayer::train() {
     auto& f1 = g_.Form1();
     if (!f1.Command1.Enabled) return;
-    for (int guard = 0; f1.Label5[5].Caption.num() > 0 && guard < 50; ++guard)
-        f1.UpDown1_UpClick(static_cast<int>(pick_.Rnd() * 5));
+    giveEveryPoint(f1, pick_);
     f1.Command1_Click();
 }
 
@@ -647,8 +655,7 @@ void MoneySpender::week(Game& g, Random& pick, Checks& c) {
         auto& f1 = g.Form1();
         if (pointsFirst && f1.Command1.Enabled && pick.Rnd() < 0.5) {
             g.frmMDI().tlbMDI_ButtonClick("Training");
-            for (int guard = 0; f1.Label5[5].Caption.num() > 0 && guard < 50; ++guard)
-                f1.UpDown1_UpClick(static_cast<int>(pick.Rnd() * 5));
+            giveEveryPoint(f1, pick);
             pointsGivenBeforeAdvice = f1.Label5[5].Caption.num() <= 0;
             g.frmMDI().tlbMDI_ButtonClick("Privat");
         }

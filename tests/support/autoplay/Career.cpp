@@ -117,9 +117,10 @@ bool SameAfterSaveAndLoad(Game& game, const std::string& folder, std::string& wh
     // what it holds, and every control must come out as the game had it.
     // The private screen's empty picture draws nothing, as no picture does.
     auto look = [](const Screen& s) {
+        const std::string empty = ": private " + std::to_string(PrivatePicture::Empty) + " ";
         std::vector<std::string> lines = DumpControls(s);
         for (std::string& l : lines)
-            if (const auto at = l.find(": private 17 "); at != std::string::npos) l.replace(at, 13, ": private 0 ");
+            if (const auto at = l.find(empty); at != std::string::npos) l.replace(at, empty.size(), ": private 0 ");
         return lines;
     };
     auto same = [&](const Screen* was, const Screen& loaded, const char* what) {
